@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/keys.h"
+#include "platform/clock.h"
+#include "platform/printer.h"
+#include "platform/terminal.h"
+#include "platform/text_file.h"
+
+namespace tallyroot {
+
+// A report file as an output channel: the file and its current column.
+struct FileChannel {
+  explicit FileChannel(std::string_view dos_path) : file(dos_path) {}
+  TextFileWriter file;
+  int column = 0;
+};
+
+// Where a print goes: the screen, the printer, or a text file.
+struct Output {
+  enum Kind { kScreen, kPrinter, kFile };
+  Kind kind = kScreen;
+  FileChannel* file = nullptr;
+};
+inline constexpr Output kToScreen{Output::kScreen, nullptr};
+inline constexpr Output kToPrinter{Output::kPrinter, nullptr};
+inline Output ToFile(FileChannel& channel) { return {Output::kFile, &channel}; }
+
+// The 80x25 colour text console: the screen model is the truth, the terminal
+// only shows it. Row 1..25, column 1..81 (81: the line is full and the next
+// character starts a new line).
+struct Console {
+  Console(Terminal& terminal, Printer& printer, std::function<CalendarDate()> today = Today);
+
+  Terminal& terminal;
+  Printer& printer;
+  std::function<CalendarDate()> today;
+
+  ScreenCells cells{};
+  int row = 1;
+  int column = 1;
+  bool cursor_visible = false;
+  int cursor_start = 7;
+  int cursor_stop = 7;
+  int foreground = 7;
+  int background = 0;
+  int printer_column = 0;
+  bool printer_used = false;
+
+  // ErrorRecovery, installed at program start. A printer output that fails
+  // hands its error number to it; when it returns, the output runs again.
+  std::function<void(int)> error_recovery;
+};
+
+// The cell at row, column (both from 1).
+Cell& CellAt(Console& console, int row, int column);
+const Cell& CellAt(const Console& console, int row, int column);
+// The characters of one row as a text of 80 bytes.
+std::string RowText(const Console& console, int row);
+
+void InitScreen(Console& console);
+// Raises 5 for a row outside 1..25 or a column outside 1..80.
+void Locate(Console& console, int row, int column, std::optional<int> visible = std::nullopt,
+            std::optional<int> start_line = std::nullopt,
+            std::optional<int> stop_line = std::nullopt);
+// Raises 5 for a foreground above 31 or a background above 15.
+void SetColor(Console& console, int foreground, std::optional<int> background = std::nullopt);
+void ClearScreen(Console& console);
+int CursorRow(const Console& console);
+int CursorColumn(const Console& console);
+
+// Applies the fit rule (screen and printer), writes the text, then a line end
+// if asked.
+void PrintText(Console& console, Output out, std::string_view text, bool line_end);
+// Writes the plain number text and one blank, like a text.
+void PrintNumber(Console& console, Output out, std::int32_t value, bool line_end);
+// Writes value formatted by the "#"/"." template, without the fit rule.
+// Raises 5 for a template wider than 24 characters.
+void PrintUsing(Console& console, Output out, std::string_view number_template, double value,
+                bool line_end);
+void TabTo(Console& console, Output out, int column);
+void EndLine(Console& console, Output out);
+// Ends the printer's current document; the spooler sends it as one job.
+void EndPrinterDocument(Console& console);
+
+// Line entry on the screen after `prompt`; the typed text exactly.
+std::string InputLine(Console& console, std::string_view prompt);
+// "? " and a line that must hold one number; asks again after "Redo from start".
+std::int32_t InputNumber(Console& console);
+
+KeyCode PollKey(Console& console);
+KeyCode WaitKey(Console& console);
+std::string WaitKeyText(Console& console);
+void Tone(Console& console, int frequency, int ticks);
+// The short error tone: 999 Hz for one tick.
+void ShortTone(Console& console);
+// Today as "MM-DD-YYYY".
+std::string DateText(const Console& console);
+
+}  // namespace tallyroot

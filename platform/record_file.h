@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace tallyroot {
+
+// A database file of fixed-length records, open for reading only as far as
+// this program is concerned: it has no way to write. Opening asks for read
+// and write access, then write only, then read only, as the host allows; a
+// missing file in an existing folder is created empty. One file may be open
+// more than once at the same time.
+class RecordFile {
+ public:
+  RecordFile(std::string_view dos_path, int record_length);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Reads record `record` (from 1) into `buffer`, which holds exactly one
+  // record; bytes past the end of the file read as zero. The caller has
+  // checked that `record` is at least 1.
+  void Read(std::int64_t record, std::span<std::uint8_t> buffer);
+
+  // Reads up to buffer.size() bytes from the start of the file; gives the
+  // number read (fewer at the end of the file, 0 for an empty file).
+  std::size_t ReadStart(std::span<std::uint8_t> buffer);
+
+  // The file's length in whole records.
+  std::int64_t RecordCount();
+
+ private:
+  int descriptor_;
+  int record_length_;
+};
+
+}  // namespace tallyroot

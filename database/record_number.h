@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tallyroot {
+
+// Run-time error for a record number of 0 or less.
+inline constexpr int kBadRecordNumberError = 63;
+
+// The record that holds marriage or node `number`: number + 1 in 16-bit
+// arithmetic that wraps (32767 gives -32768), widened with its sign, so that
+// 32767 and every negative number give a record below 1.
+inline std::int32_t ItemRecordNumber(std::int16_t number) {
+  return static_cast<std::int16_t>(number + 1);
+}
+
+}  // namespace tallyroot

@@ -1,0 +1,153 @@
+#include "platform/dos_path.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/error_numbers.h"
+#include "platform/folder_listing.h"
+#include "platform/host_error.h"
+#include "platform/name_match.h"
+#include "platform/run_time_error.h"
+
+namespace tallyroot {
+
+namespace {
+
+constexpr char kDriveMark = ':';
+constexpr char kDosSeparator = '\\';
+constexpr char kHostSeparator = '/';
+constexpr int kDriveCount = 26;
+
+bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+int DriveIndex(char letter) { return (letter >= 'a' ? letter - 'a' : letter - 'A'); }
+
+// The working directory the program started in, taken at the first use so
+// that a later change of directory does not move the drives.
+const std::string& StartFolder() {
+  static const std::string folder = [] {
+    const std::unique_ptr<char, decltype(&std::free)> path(getcwd(nullptr, 0), &std::free);
+    if (!path) RaiseHostError();
+    return std::string(path.get());
+  }();
+  return folder;
+}
+
+std::array<std::string, kDriveCount>& MappedDrives() {
+  static std::array<std::string, kDriveCount> drives;
+  return drives;
+}
+
+const std::string& DriveFolder(char letter) {
+  const std::string& mapped = MappedDrives()[DriveIndex(letter)];
+  return mapped.empty() ? StartFolder() : mapped;
+}
+
+struct SplitPath {
+  std::string base;  // host folder the names start from
+  std::vector<std::string_view> names;
+  bool names_a_folder = false;  // the path ends in a separator
+};
+
+bool IsSeparator(char c) { return c == kDosSeparator || c == kHostSeparator; }
+
+SplitPath Split(std::string_view dos_path) {
+  SplitPath split;
+  std::string_view rest = dos_path;
+  if (!rest.empty() && rest.front() == kHostSeparator) {
+    split.base = std::string(1, kHostSeparator);
+  } else if (rest.size() >= 2 && IsDriveLetter(rest[0]) && rest[1] == kDriveMark) {
+    split.base = DriveFolder(rest[0]);
+    rest.remove_prefix(2);
+  } else {
+    split.base = StartFolder();
+  }
+  // A drive stands for one folder, so its root and its current folder are
+  // the same: a leading "\" changes nothing, and empty names are skipped.
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(kDosSeparator), rest.find(kHostSeparator));
+    const std::string_view name = rest.substr(0, end);
+    if (!name.empty()) split.names.push_back(name);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  split.names_a_folder = !dos_path.empty() && IsSeparator(dos_path.back());
+  return split;
+}
+
+// A folder on the way must exist and be a folder; DOS calls both failures
+// "path not found".
+void RequireFolder(const std::string& host_path) {
+  struct stat status {};
+  if (stat(host_path.c_str(), &status) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) RaiseError(kPathNotFound);
+    RaiseHostError();
+  }
+  if (!S_ISDIR(status.st_mode)) RaiseError(kPathNotFound);
+}
+
+bool Exists(const std::string& host_path) {
+  struct stat status {};
+  return lstat(host_path.c_str(), &status) == 0;
+}
+
+// The spelling `name` has in `host_folder`: the name itself when it exists as
+// written, else the first (in byte order) entry that differs only in case,
+// else the name as given, for a file still to be created.
+std::string MatchName(const std::string& host_folder, std::string_view name) {
+  if (Exists(JoinHostPath(host_folder, name))) return std::string(name);
+  std::string best;
+  if (const auto entries = FolderNames(host_folder)) {
+    for (const std::string& entry : *entries) {
+      if (SameNameIgnoringCase(entry, name) && (best.empty() || entry < best)) best = entry;
+    }
+  }
+  return best.empty() ? std::string(name) : best;
+}
+
+std::string Assemble(const SplitPath& split) {
+  std::string path = split.base;
+  for (const std::string_view name : split.names) path = JoinHostPath(path, name);
+  if (split.names_a_folder && path.back() != kHostSeparator) path += kHostSeparator;
+  return path;
+}
+
+}  // namespace
+
+void MapDrive(char letter, std::string host_folder) {
+  if (!IsDriveLetter(letter)) RaiseError(kIllegalArgument);
+  if (host_folder.empty() || host_folder.front() != kHostSeparator) {
+    host_folder = JoinHostPath(StartFolder(), host_folder);
+  }
+  MappedDrives()[DriveIndex(letter)] = std::move(host_folder);
+}
+
+std::string HostPath(std::string_view dos_path) {
+  if (dos_path.find('\0') != std::string_view::npos) RaiseError(kBadFileName);
+  const SplitPath split = Split(dos_path);
+  for (const std::string_view name : split.names) {
+    if (name.size() > NAME_MAX) RaiseError(kBadFileName);
+  }
+  // Most paths are spelt as the host spells them: one look-up settles it.
+  const std::string as_written = Assemble(split);
+  if (Exists(as_written)) return as_written;
+
+  RequireFolder(split.base);
+  std::string path = split.base;
+  for (std::size_t i = 0; i < split.names.size(); ++i) {
+    path = JoinHostPath(path, MatchName(path, split.names[i]));
+    const bool is_last = i + 1 == split.names.size();
+    if (!is_last || split.names_a_folder) RequireFolder(path);
+  }
+  if (split.names_a_folder && path.back() != kHostSeparator) path += kHostSeparator;
+  return path;
+}
+
+}  // namespace tallyroot

@@ -1,0 +1,65 @@
+#include "platform/record_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+
+#include "platform/dos_path.h"
+#include "platform/host_error.h"
+#include "platform/record_file_open.h"
+
+namespace tallyroot {
+
+namespace {
+
+// Reads from `offset` until `buffer` is full or the file ends; gives the
+// number of bytes read. Short reads and interruptions are carried on.
+std::size_t ReadAt(int descriptor, std::int64_t offset, std::span<std::uint8_t> buffer) {
+  std::size_t done = 0;
+  while (done < buffer.size()) {
+    const ssize_t got = pread(descriptor, buffer.data() + done, buffer.size() - done,
+                              static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      RaiseHostError();
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+}  // namespace
+
+RecordFile::RecordFile(std::string_view dos_path, int record_length)
+    : descriptor_(OpenRecordDescriptor(HostPath(dos_path), OpenOnHost)),
+      record_length_(record_length) {}
+
+// Nothing was written, so closing cannot lose data and its result is of no
+// use.
+RecordFile::~RecordFile() { close(descriptor_); }
+
+void RecordFile::Read(std::int64_t record, std::span<std::uint8_t> buffer) {
+  std::size_t got = 0;
+  // A record beyond what a file offset can address lies past the end of any
+  // file, so it reads as zeros like every other record there.
+  if (record - 1 <= (std::numeric_limits<off_t>::max() - record_length_) / record_length_) {
+    got = ReadAt(descriptor_, (record - 1) * record_length_, buffer);
+  }
+  std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got), buffer.end(), 0);
+}
+
+std::size_t RecordFile::ReadStart(std::span<std::uint8_t> buffer) {
+  return ReadAt(descriptor_, 0, buffer);
+}
+
+std::int64_t RecordFile::RecordCount() {
+  struct stat status {};
+  if (fstat(descriptor_, &status) != 0) RaiseHostError();
+  return static_cast<std::int64_t>(status.st_size) / record_length_;
+}
+
+}  // namespace tallyroot

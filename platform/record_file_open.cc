@@ -1,0 +1,60 @@
+#include "platform/record_file_open.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "platform/host_error.h"
+
+namespace tallyroot {
+
+namespace {
+
+// A new database file gets ordinary attributes: what the umask leaves of
+// read and write for everyone.
+constexpr mode_t kOrdinaryFileMode = 0666;
+
+bool IsWriteRefused(int host_errno) {
+  return host_errno == EACCES || host_errno == EPERM || host_errno == EROFS ||
+         host_errno == ETXTBSY;
+}
+
+}  // namespace
+
+// The DOS open asks for read-write, then write-only, then read-only access.
+// Write-only access would leave a file this class cannot read, so that step
+// is left out: a refusal of read-write access goes straight to read-only.
+int OpenRecordDescriptor(const std::string& host_path, const OpenAttempt& attempt) {
+  int descriptor = attempt(host_path, RecordAccess::kReadWrite);
+  if (descriptor >= 0) return descriptor;
+  if (errno == ENOENT) {
+    descriptor = attempt(host_path, RecordAccess::kCreate);
+    if (descriptor >= 0) return descriptor;
+  } else if (IsWriteRefused(errno)) {
+    descriptor = attempt(host_path, RecordAccess::kReadOnly);
+    if (descriptor >= 0) return descriptor;
+  }
+  RaiseHostError();
+}
+
+int OpenOnHost(const std::string& host_path, RecordAccess access) {
+  int flags = O_CLOEXEC | O_NOCTTY;
+  switch (access) {
+    case RecordAccess::kReadWrite:
+      flags |= O_RDWR;
+      break;
+    case RecordAccess::kCreate:
+      flags |= O_RDWR | O_CREAT;
+      break;
+    case RecordAccess::kReadOnly:
+      flags |= O_RDONLY;
+      break;
+  }
+  int descriptor;
+  do {
+    descriptor = open(host_path.c_str(), flags, kOrdinaryFileMode);
+  } while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
+}  // namespace tallyroot

@@ -1,0 +1,85 @@
+#include "platform/dos_path.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/platform/raised_error.h"
+#include "tests/support/temp_folder.h"
+
+namespace tallyroot {
+namespace {
+
+using testing::RaisedError;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+class HostPathTest : public ::testing::Test {
+ protected:
+  HostPathTest() {
+    std::filesystem::create_directories(temp_.path() / "sth" / "Data");
+    WriteBytes(temp_.File("sth/Data/indiv2.dat"), "");
+    WriteBytes(temp_.File("sth/Data/NAME2.DAT"), "");
+    WriteBytes(temp_.File("sth/Data/Name2.dat"), "");
+  }
+  std::string Folder() const { return temp_.DatabaseFolder(); }
+  std::string Host(const std::string& relative) const { return temp_.path().string() + relative; }
+
+  TempFolder temp_;
+};
+
+TEST_F(HostPathTest, MatchesEachNameWithoutRegardToCase) {
+  const struct {
+    std::string dos_tail;
+    std::string host_tail;
+  } cases[] = {
+      {"STH\\DATA\\INDIV2.DAT", "/sth/Data/indiv2.dat"},
+      {"sth\\data\\Indiv2.Dat", "/sth/Data/indiv2.dat"},
+      // The exact spelling wins; among the others the first in byte order.
+      {"STH\\DATA\\NAME2.DAT", "/sth/Data/NAME2.DAT"},
+      {"STH\\DATA\\Name2.dat", "/sth/Data/Name2.dat"},
+      {"STH\\DATA\\name2.DAT", "/sth/Data/NAME2.DAT"},
+      // A name that does not exist keeps the spelling given.
+      {"STH\\DATA\\TR01.LST", "/sth/Data/TR01.LST"},
+      {"STH\\DATA\\", "/sth/Data/"},
+      {"sth/DATA//MARR2.DAT", "/sth/Data/MARR2.DAT"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HostPath(Folder() + c.dos_tail), Host(c.host_tail)) << c.dos_tail;
+  }
+}
+
+TEST_F(HostPathTest, RaisesPathNotFoundAndBadName) {
+  const struct {
+    std::string dos_tail;
+    int error;
+  } cases[] = {
+      {"MISSING\\INDIV2.DAT", 76},           {"STH\\MISSING\\", 76},
+      {"STH\\DATA\\INDIV2.DAT\\X", 76},  // a file where a folder is needed
+      {"STH\\DATA\\INDIV2.DAT\\", 76},       {std::string("STH\\IN\0DIV2.DAT", 15), 64},
+      {"STH\\" + std::string(256, 'A'), 64},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RaisedError([&] { HostPath(Folder() + c.dos_tail); }), c.error) << c.dos_tail;
+  }
+}
+
+TEST_F(HostPathTest, DrivesStandForTheStartFolderUnlessMapped) {
+  const std::string start = std::filesystem::current_path().string();
+  EXPECT_EQ(HostPath("A:"), start);
+  EXPECT_EQ(HostPath("B:\\"), start + "/");
+  EXPECT_EQ(HostPath("NO-SUCH.TXT"), start + "/NO-SUCH.TXT");
+
+  MapDrive('c', temp_.path().string());
+  for (const char* dos : {"C:\\STH\\DATA\\INDIV2.DAT", "c:sth\\data\\INDIV2.DAT"}) {
+    EXPECT_EQ(HostPath(dos), Host("/sth/Data/indiv2.dat")) << dos;
+  }
+  EXPECT_EQ(HostPath("C:"), Host(""));
+
+  MapDrive('D', Host("/gone"));
+  EXPECT_EQ(RaisedError([] { HostPath("D:INDIV2.DAT"); }), 76);
+}
+
+}  // namespace
+}  // namespace tallyroot

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/printer.h"
+
+namespace tallyroot {
+
+// The connection a device printer writes through, so that a test can stand
+// in for a device that fails.
+class PrinterPort {
+ public:
+  virtual ~PrinterPort() = default;
+  // Puts out the first bytes of `bytes`, connecting first when needed; gives
+  // how many went out, or -1 with errno set.
+  virtual std::ptrdiff_t Put(std::string_view bytes) = 0;
+  // After a failed Put: true when the device says it has a fault of its own
+  // (neither off line nor out of paper).
+  virtual bool ReportsFault() = 0;
+  // Drops the connection after a failure, so that the next Put connects
+  // afresh (a USB printer switched off and on comes back as a new device).
+  virtual void Disconnect() = 0;
+};
+
+// The port of a device or of a file standing in for a printer.
+std::unique_ptr<PrinterPort> MakeDevicePort(std::string host_path);
+
+// A printer writing through `port`. A port that is busy (EAGAIN) gets
+// `busy_patience` to take more bytes before it counts as not answering.
+std::unique_ptr<Printer> MakePortPrinter(std::unique_ptr<PrinterPort> port,
+                                         std::chrono::milliseconds busy_patience);
+
+// The run-time error for a failed Put: 27 out of paper, 24 not answering,
+// 57 anything else.
+int PrinterErrorForErrno(int host_errno);
+
+}  // namespace tallyroot

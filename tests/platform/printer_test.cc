@@ -1,0 +1,209 @@
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "platform/printer_device.h"
+#include "tests/platform/raised_error.h"
+#include "tests/support/temp_folder.h"
+
+namespace tallyroot {
+namespace {
+
+using testing::RaisedError;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(DevicePrinter, AppendsTheBytesAsTheyStandToAFile) {
+  TempFolder temp;
+  const std::string path = temp.File("printer.out");
+  WriteBytes(path, "earlier\r\n");
+  {
+    const auto printer = MakeDevicePrinter(path);
+    printer->Write("\xC9\xCD\xBB Smith\r\n");
+    printer->EndDocument();
+    printer->Write("next\r\n");
+  }
+  EXPECT_EQ(ReadBytes(path), "earlier\r\n\xC9\xCD\xBB Smith\r\nnext\r\n");
+
+  const auto fresh = MakeDevicePrinter(temp.File("new.out"));
+  fresh->Write("x");
+  EXPECT_EQ(ReadBytes(temp.File("new.out")), "x");
+}
+
+TEST(DevicePrinter, ReportsPaperOutAndAMissingDevice) {
+  EXPECT_EQ(RaisedError([] { MakeDevicePrinter("/dev/full")->Write("line\r\n"); }), 27);
+  EXPECT_EQ(RaisedError([] { MakeDevicePrinter("/dev/tallyroot-no-printer")->Write("x"); }), 24);
+}
+
+// A device that takes `accepted` bytes per Put and fails with the errno at
+// the front of `failures` whenever there is one.
+class FakePort : public PrinterPort {
+ public:
+  FakePort(std::string& printed, std::deque<int> failures, std::size_t accepted = 1000,
+           bool fault = false)
+      : printed_(printed), failures_(std::move(failures)), accepted_(accepted), fault_(fault) {}
+
+  std::ptrdiff_t Put(std::string_view bytes) override {
+    if (printed_.size() >= fail_after && !failures_.empty()) {
+      errno = failures_.front();
+      failures_.pop_front();
+      return -1;
+    }
+    const std::size_t taken = std::min(bytes.size(), accepted_);
+    printed_.append(bytes.substr(0, taken));
+    return static_cast<std::ptrdiff_t>(taken);
+  }
+  bool ReportsFault() override { return fault_; }
+  void Disconnect() override { ++disconnects; }
+
+  std::size_t fail_after = 0;
+  int disconnects = 0;
+
+ private:
+  std::string& printed_;
+  std::deque<int> failures_;
+  std::size_t accepted_;
+  bool fault_;
+};
+
+TEST(PortPrinter, TurnsDeviceErrorsIntoRunTimeErrors) {
+  const struct {
+    int host_errno;
+    bool fault;
+    int number;
+  } cases[] = {
+      {ENOSPC, false, 27}, {EIO, false, 24},    {ETIMEDOUT, false, 24}, {EAGAIN, false, 24},
+      {EBUSY, false, 24},  {ENODEV, false, 24}, {ENXIO, false, 24},     {ENOENT, false, 24},
+      {EIO, true, 25},     {ENOSPC, true, 27},  {EACCES, false, 57},    {EBADF, false, 57},
+  };
+  for (const auto& c : cases) {
+    std::string printed;
+    const auto printer = MakePortPrinter(
+        std::make_unique<FakePort>(printed, std::deque<int>{c.host_errno}, 1000, c.fault),
+        std::chrono::milliseconds{0});
+    EXPECT_EQ(RaisedError([&] { printer->Write("x"); }), c.number) << c.host_errno;
+  }
+}
+
+TEST(PortPrinter, TheSameTextSentAgainGoesOnWhereItStopped) {
+  std::string printed;
+  auto owned = std::make_unique<FakePort>(printed, std::deque<int>{EIO, ENOSPC, EINTR}, 3);
+  FakePort& port = *owned;
+  port.fail_after = 4;
+  const auto printer = MakePortPrinter(std::move(owned), std::chrono::milliseconds{0});
+
+  EXPECT_EQ(RaisedError([&] { printer->Write("ABCDEFGH\r\n"); }), 24);
+  EXPECT_EQ(printed, "ABCDEF");
+  EXPECT_EQ(RaisedError([&] { printer->Write("ABCDEFGH\r\n"); }), 27);
+  printer->Write("ABCDEFGH\r\n");  // the interruption is carried on
+  EXPECT_EQ(printed, "ABCDEFGH\r\n");
+  EXPECT_EQ(port.disconnects, 2);
+
+  printer->Write("ABCDEFGH\r\n");  // after success the same text is new text
+  EXPECT_EQ(printed, "ABCDEFGH\r\nABCDEFGH\r\n");
+}
+
+TEST(PortPrinter, OtherTextAfterAFailureIsPrintedWhole) {
+  std::string printed;
+  auto owned = std::make_unique<FakePort>(printed, std::deque<int>{EIO}, 2);
+  owned->fail_after = 2;
+  const auto printer = MakePortPrinter(std::move(owned), std::chrono::milliseconds{0});
+  EXPECT_EQ(RaisedError([&] { printer->Write("ABCD"); }), 24);
+  printer->Write("WXYZ");
+  EXPECT_EQ(printed, "ABWXYZ");
+}
+
+TEST(PortPrinter, WaitsForABusyPrinterWithinItsPatience) {
+  std::string printed;
+  const auto printer =
+      MakePortPrinter(std::make_unique<FakePort>(printed, std::deque<int>{EAGAIN, EAGAIN}),
+                      std::chrono::milliseconds{60'000});
+  printer->Write("line\r\n");
+  EXPECT_EQ(printed, "line\r\n");
+}
+
+// A stand-in for lp in the temporary folder: it stores each job it takes in
+// job1, job2, ..., or, while the file "refuse" exists, fails without reading.
+class FakeSpooler {
+ public:
+  FakeSpooler() {
+    WriteBytes(command(),
+               "#!/bin/sh\n"
+               "cd '" +
+                   temp_.path().string() +
+                   "' || exit 2\n"
+                   "[ -e refuse ] && exit 1\n"
+                   "n=$(ls | grep -c '^job')\n"
+                   "cat > job$((n + 1))\n");
+    std::filesystem::permissions(command(), std::filesystem::perms::owner_all);
+  }
+  std::string command() const { return temp_.File("fake-lp"); }
+  void Refuse(bool refuse) const {
+    if (refuse) {
+      WriteBytes(temp_.File("refuse"), "");
+    } else {
+      std::filesystem::remove(temp_.File("refuse"));
+    }
+  }
+  int JobCount() const {
+    int count = 0;
+    while (std::filesystem::exists(temp_.File("job" + std::to_string(count + 1)))) ++count;
+    return count;
+  }
+  std::string Job(int number) const {
+    return ReadBytes(temp_.File("job" + std::to_string(number)));
+  }
+
+ private:
+  TempFolder temp_;
+};
+
+TEST(SpoolerPrinter, SendsEachDocumentAsOneJobInUtf8) {
+  const FakeSpooler spooler;
+  const auto printer = MakeSpoolerPrinter(spooler.command());
+  printer->EndDocument();
+  EXPECT_EQ(spooler.JobCount(), 0) << "an empty document sends nothing";
+
+  printer->Write("\xC9\xCD\xBB M\x81ller\r\n");
+  printer->Write(std::string_view("\x01\xB2\x00\r\n", 5));
+  EXPECT_EQ(spooler.JobCount(), 0);
+  printer->EndDocument();
+  printer->Write("second\r\n");
+  printer->EndDocument();
+
+  ASSERT_EQ(spooler.JobCount(), 2);
+  EXPECT_EQ(spooler.Job(1), "╔═╗ Müller\r\n☺▓ \r\n");
+  EXPECT_EQ(spooler.Job(2), "second\r\n");
+}
+
+TEST(SpoolerPrinter, KeepsARefusedJobUntilItIsTaken) {
+  const FakeSpooler spooler;
+  const auto printer = MakeSpoolerPrinter(spooler.command());
+  printer->Write("report\r\n");
+  spooler.Refuse(true);
+  EXPECT_EQ(RaisedError([&] { printer->EndDocument(); }), 24);
+  EXPECT_EQ(spooler.JobCount(), 0);
+  spooler.Refuse(false);
+  printer->EndDocument();
+  ASSERT_EQ(spooler.JobCount(), 1);
+  EXPECT_EQ(spooler.Job(1), "report\r\n");
+}
+
+TEST(SpoolerPrinter, RaisesDeviceUnavailableWithoutTheCommand) {
+  TempFolder temp;
+  const auto printer = MakeSpoolerPrinter(temp.File("no-such-lp"));
+  printer->Write("x");
+  EXPECT_EQ(RaisedError([&] { printer->EndDocument(); }), 68);
+  const auto unknown = MakeSpoolerPrinter("tallyroot-no-such-lp");  // looked up on PATH
+  unknown->Write("x");
+  EXPECT_EQ(RaisedError([&] { unknown->EndDocument(); }), 68);
+}
+
+}  // namespace
+}  // namespace tallyroot

@@ -1,0 +1,47 @@
+#include <string>
+#include <string_view>
+
+#include "app/backdrop.h"
+#include "app/main_flow.h"
+#include "count/report.h"
+#include "database/readers.h"
+
+namespace tallyroot {
+
+namespace {
+
+constexpr std::uint8_t kDeletedMark = 'D';
+constexpr int kRefusalRow = 23;
+// Wider than either refusal, so no earlier text shows beside it.
+constexpr int kRefusalBlanks = 60;
+
+void Refuse(Console& console, const ProgramState& state, std::string_view refusal) {
+  SetColor(console, state.normal);
+  Locate(console, kRefusalRow, 1);
+  PrintText(console, kToScreen, std::string(kRefusalBlanks, ' '), false);
+  Locate(console, kRefusalRow, 1);
+  SetColor(console, state.message);
+  PrintText(console, kToScreen, refusal, false);
+  SetColor(console, state.normal);
+  WaitKey(console);
+}
+
+}  // namespace
+
+MenuStep AcceptIndividual(Console& console, ProgramState& state) {
+  ReadIndividual(state.database_folder, state.chosen_rin, state.individual);
+  if (state.individual.sex == kDeletedMark) {
+    Refuse(console, state, "Individual record is deleted.  Hit <Enter>");
+    return MenuStep::kShowMenu;
+  }
+  if (state.individual.parents_marriage == 0) {
+    Refuse(console, state, "Individual has no parents.  Hit <Enter>");
+    return MenuStep::kShowMenu;
+  }
+  ProduceReport(
+      console, ReportMenu{state.spec, state.footer, [&console] { DrawBackdrop(console); }},
+      state.database_folder, state.chosen_rin, state.highest_rin, state.individual, state.marriage);
+  return MenuStep::kTop;
+}
+
+}  // namespace tallyroot

@@ -1,0 +1,90 @@
+#include <string>
+
+#include "app/backdrop.h"
+#include "app/main_flow.h"
+#include "console/end_program.h"
+#include "console/menu_window.h"
+#include "database/readers.h"
+
+namespace tallyroot {
+
+namespace {
+
+constexpr std::int16_t kMenuMode = 2;
+constexpr std::int16_t kDoubleLineEdge = 2;
+constexpr std::int16_t kDatabaseMenuTopRow = 11;
+constexpr std::int16_t kReturnToSystem = 5;
+constexpr int kFolderPromptRow = 18;
+constexpr int kFolderPromptColumn = 25;
+constexpr int kLastColumn = 80;
+constexpr char kFolderSeparator = '\\';
+
+// The fields every menu of the program shares; set here and nowhere else.
+void SetCommonMenuFields(WindowSpec& spec) {
+  spec.mode = kMenuMode;
+  spec.edge_type = kDoubleLineEdge;
+  spec.border_fore = 14;
+  spec.border_back = 7;
+  spec.item_fore = 0;
+  spec.item_back = 7;
+  spec.highlight_fore = 15;
+  spec.highlight_back = 0;
+  spec.title_fore = 14;
+  spec.title_back = 7;
+  spec.footer_fore = 14;
+  spec.footer_back = 7;
+}
+
+// Whether the typed folder exists shows only when INDIV2.DAT is opened in it.
+std::string AskForFolder(Console& console) {
+  Locate(console, kFolderPromptRow, kFolderPromptColumn);
+  std::string folder = DatabaseFolderFromReply(InputLine(console, "Location of STH database: "));
+  SetColor(console, 7, 0);
+  Locate(console, kFolderPromptRow, kFolderPromptColumn);
+  PrintText(console, kToScreen, std::string(kLastColumn - kFolderPromptColumn + 1, ' '), false);
+  return folder;
+}
+
+}  // namespace
+
+std::string DatabaseFolderFromReply(std::string reply) {
+  if (reply.empty() || reply.back() != kFolderSeparator) reply += kFolderSeparator;
+  return reply;
+}
+
+void ChooseDatabase(Console& console, ProgramState& state) {
+  WindowSpec& spec = state.spec;
+  SetCommonMenuFields(spec);
+  state.title = " Where is the STH database located? ";
+  spec.top_row = kDatabaseMenuTopRow;
+  spec.left_column = static_cast<std::int16_t>(MenuLeftColumn(state.title));
+  spec.selection = 1;
+  state.items = {MenuItem("1.  A:"), MenuItem("2.  B:"), MenuItem("3.  C:\\STH\\DATA"),
+                 MenuItem("4.  Other"), MenuItem("0.  Return to System")};
+
+  InitScreen(console);
+  DrawBackdrop(console);
+  state.normal = {7, 1};
+  state.message = {14, 4};
+
+  MenuWindow(console, spec, state.items, state.title, state.footer);
+  switch (spec.selection) {
+    case 1:
+      state.database_folder = "A:";
+      break;
+    case 2:
+      state.database_folder = "B:";
+      break;
+    case 3:
+      state.database_folder = "C:\\STH\\DATA\\";
+      break;
+    case kReturnToSystem:
+      EndProgram(console);
+    default:  // "4.  Other", and Esc
+      state.database_folder = AskForFolder(console);
+      break;
+  }
+  state.highest_rin = ReadHighestRin(state.database_folder);
+}
+
+}  // namespace tallyroot

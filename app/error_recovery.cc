@@ -1,0 +1,44 @@
+#include "app/error_recovery.h"
+
+#include "app/backdrop.h"
+#include "console/end_program.h"
+
+namespace tallyroot {
+
+namespace {
+
+constexpr int kPrinterNotAnswering = 24;
+constexpr int kPrinterOutOfPaper = 27;
+// One place for all three messages: row 24, below the menus. The line end
+// after a message scrolls the text area, so it is read on row 23.
+constexpr int kMessageRow = 24;
+constexpr int kMessageColumn = 1;
+
+void GoToMessagePosition(Console& console) {
+  SetColor(console, 14, 4);
+  Locate(console, kMessageRow, kMessageColumn);
+}
+
+}  // namespace
+
+void ErrorRecovery(Console& console, int number) {
+  if (number == kPrinterNotAnswering || number == kPrinterOutOfPaper) {
+    GoToMessagePosition(console);
+    PrintText(console, kToScreen,
+              number == kPrinterNotAnswering
+                  ? "The printer is not on.  Turn it on and hit any key to continue."
+                  : "The printer is out of paper.  Fill it with paper and hit any key to continue.",
+              true);
+    WaitKey(console);
+    DrawBackdrop(console);
+    return;
+  }
+  GoToMessagePosition(console);
+  PrintText(console, kToScreen, "Error number ", false);
+  PrintNumber(console, kToScreen, number, false);
+  PrintText(console, kToScreen, " has occurred.", true);
+  WaitKey(console);
+  EndProgram(console);
+}
+
+}  // namespace tallyroot

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/program_state.h"
+#include "console/text_console.h"
+
+namespace tallyroot {
+
+// Where the starting-individual menu goes on: back to its top (its texts set
+// anew, the ancestor total cleared) or straight to showing it again.
+enum class MenuStep { kTop, kShowMenu };
+
+// The database-location menu: sets the fields every menu shares, takes the
+// DatabaseFolder (or ends the program) and reads HighestRin from it.
+void ChooseDatabase(Console& console, ProgramState& state);
+
+// The "Identify Starting Individual" menu, until the user asks for another
+// database (it returns) or leaves the program.
+void IdentifyStartingIndividual(Console& console, ProgramState& state);
+
+// Reads the chosen individual again and either refuses it (deleted, no
+// parents) or hands it to the report.
+MenuStep AcceptIndividual(Console& console, ProgramState& state);
+
+// The DatabaseFolder for a reply typed at the folder prompt: the reply as it
+// stands, with a "\" appended unless it already ends in one.
+std::string DatabaseFolderFromReply(std::string reply);
+
+// A menu item: `text` filled with blanks to the 35 characters of every item.
+std::string MenuItem(std::string_view text);
+// The footer every menu shows: the keys that choose an item.
+std::string MenuFooter();
+// The left column that centres a menu under its title.
+int MenuLeftColumn(std::string_view title);
+
+}  // namespace tallyroot

@@ -1,0 +1,30 @@
+#include "app/program.h"
+
+#include "app/error_recovery.h"
+#include "app/main_flow.h"
+#include "app/program_state.h"
+#include "console/end_program.h"
+#include "platform/run_time_error.h"
+
+namespace tallyroot {
+
+void RunProgram(Console& console) {
+  console.error_recovery = [&console](int number) { ErrorRecovery(console, number); };
+  ProgramState state;
+  state.footer = MenuFooter();
+  try {
+    for (;;) {
+      ChooseDatabase(console, state);
+      IdentifyStartingIndividual(console, state);
+    }
+  } catch (const RunTimeError& error) {
+    // Every failure that the console could not retry in place ends up here,
+    // with the screen as the failure left it. Printer failures are retried
+    // where the output is made, so ErrorRecovery returns here only for one
+    // that slipped past that point; it cannot be retried from here.
+    ErrorRecovery(console, error.number);
+    EndProgram(console);
+  }
+}
+
+}  // namespace tallyroot

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console/field_editor.h"
+#include "console/menu_window.h"
+#include "console/text_console.h"
+#include "database/records.h"
+
+namespace tallyroot {
+
+struct ColourPair {
+  int foreground = 7;
+  int background = 0;
+};
+
+// Everything the main flow keeps for the whole run and lends to the parts it
+// calls. The three menus share one WindowSpec; each overwrites only what it
+// needs.
+struct ProgramState {
+  std::string database_folder;
+  std::int32_t highest_rin = 0;
+  std::int32_t chosen_rin = 0;
+  IndividualRecord individual;
+  MarriageRecord marriage;
+  WindowSpec spec;
+  std::vector<std::string> items;
+  std::string title;
+  std::string footer;
+  ColourPair normal;   // 7 on 1 once the database menu has set it
+  ColourPair message;  // 14 on 4 likewise
+  std::int32_t ancestor_total = 0;
+  FieldEditorMemory editor_memory;
+};
+
+inline void SetColor(Console& console, ColourPair pair) {
+  SetColor(console, pair.foreground, pair.background);
+}
+
+}  // namespace tallyroot

@@ -1,0 +1,130 @@
+#include <string>
+
+#include "app/backdrop.h"
+#include "app/help_screen.h"
+#include "app/main_flow.h"
+#include "console/end_program.h"
+#include "console/menu_window.h"
+#include "database/readers.h"
+#include "search/individual_form.h"
+#include "search/search_individual.h"
+
+namespace tallyroot {
+
+namespace {
+
+constexpr std::int16_t kStartingMenuTopRow = 10;
+constexpr int kRinPromptRow = 16;
+constexpr int kRangeMessageRow = 17;
+constexpr int kQuestionRow = 23;
+constexpr int kHelpPromptRow = 24;
+constexpr int kHelpPromptColumn = 33;
+// "No match found.  Hit <Enter>" is wiped with as many blanks again, and one.
+constexpr int kNoMatchBlanks = 29;
+
+void EnterMenuTop(ProgramState& state) {
+  state.ancestor_total = 0;
+  state.title = "Identify Starting Individual";
+  state.spec.top_row = kStartingMenuTopRow;
+  state.spec.left_column = static_cast<std::int16_t>(MenuLeftColumn(state.title));
+  state.items = {MenuItem("1.  Know RIN"), MenuItem("2.  Do not know RIN"),
+                 MenuItem("3.  Help screen"), MenuItem("4.  Change directory"),
+                 MenuItem("0.  Return to System")};
+}
+
+// Waits for Y or N in either case; every other key, extended keys too, is
+// passed over.
+bool AnswerIsYes(Console& console) {
+  for (;;) {
+    const std::string key = WaitKeyText(console);
+    if (key == "Y" || key == "y") return true;
+    if (key == "N" || key == "n") return false;
+  }
+}
+
+MenuStep KnowRin(Console& console, ProgramState& state) {
+  SetColor(console, state.normal);
+  Locate(console, kRinPromptRow, 1);
+  PrintText(console, kToScreen, "Which RIN", false);
+  state.chosen_rin = InputNumber(console);
+
+  if (state.chosen_rin > state.highest_rin || state.chosen_rin < 1) {
+    Locate(console, kRangeMessageRow, 1);
+    SetColor(console, state.message);
+    PrintText(console, kToScreen, "RINs must be between 1 and", false);
+    PrintNumber(console, kToScreen, state.highest_rin, false);
+    PrintText(console, kToScreen, ".  Hit <Enter>", true);
+    SetColor(console, state.normal);
+    WaitKey(console);
+    return MenuStep::kShowMenu;
+  }
+
+  DrawIndividualForm(console);
+  ReadIndividual(state.database_folder, state.chosen_rin, state.individual);
+  ShowIndividual(console, state.database_folder, state.normal.foreground, state.normal.background,
+                 state.individual);
+  Locate(console, kQuestionRow, 1);
+  SetColor(console, state.message);
+  PrintText(console, kToScreen, "RIN =", false);
+  PrintNumber(console, kToScreen, state.chosen_rin, false);
+  PrintText(console, kToScreen, " Is this the individual? (Y/N)", false);
+  if (!AnswerIsYes(console)) return MenuStep::kTop;
+  return AcceptIndividual(console, state);
+}
+
+MenuStep DoNotKnowRin(Console& console, ProgramState& state) {
+  state.chosen_rin = 0;
+  SearchIndividual(console, state.editor_memory, state.database_folder, state.chosen_rin,
+                   state.normal.foreground, state.normal.background, state.message.foreground,
+                   state.message.background, state.individual);
+  if (state.chosen_rin > 0) return AcceptIndividual(console, state);
+  if (state.chosen_rin < 0) return MenuStep::kTop;
+
+  Locate(console, kQuestionRow, 1);
+  SetColor(console, state.message);
+  PrintText(console, kToScreen, "No match found.  Hit <Enter>", false);
+  WaitKey(console);
+  Locate(console, kQuestionRow, 1);
+  SetColor(console, state.normal);
+  PrintText(console, kToScreen, std::string(kNoMatchBlanks, ' '), false);
+  return MenuStep::kTop;
+}
+
+void ShowHelp(Console& console, const ProgramState& state) {
+  SetColor(console, state.normal);
+  ShowHelpScreen(console);
+  Locate(console, kHelpPromptRow, kHelpPromptColumn);
+  SetColor(console, state.message);
+  PrintText(console, kToScreen, "Hit <Enter>", false);
+  WaitKey(console);
+}
+
+}  // namespace
+
+void IdentifyStartingIndividual(Console& console, ProgramState& state) {
+  MenuStep step = MenuStep::kTop;
+  for (;;) {
+    if (step == MenuStep::kTop) EnterMenuTop(state);
+    state.spec.selection = 1;
+    DrawBackdrop(console);
+    MenuWindow(console, state.spec, state.items, state.title, state.footer);
+    switch (state.spec.selection) {
+      case 1:
+        step = KnowRin(console, state);
+        break;
+      case 2:
+        step = DoNotKnowRin(console, state);
+        break;
+      case 3:
+        ShowHelp(console, state);
+        step = MenuStep::kShowMenu;
+        break;
+      case 4:
+        return;
+      default:  // "0.  Return to System", and Esc
+        EndProgram(console);
+    }
+  }
+}
+
+}  // namespace tallyroot

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/text_console.h"
-#include "support/test_console.h"
+#include "tests/support/test_console.h"
 
 namespace tallyroot {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "console/text_console.h"
-#include "support/temp_folder.h"
-#include "support/test_console.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_console.h"
 
 namespace tallyroot {
 namespace {

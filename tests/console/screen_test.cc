@@ -4,7 +4,7 @@
 
 #include "console/end_program.h"
 #include "console/text_console.h"
-#include "support/test_console.h"
+#include "tests/support/test_console.h"
 
 namespace tallyroot {
 namespace {

@@ -1,0 +1,13 @@
+#include "search/search_dialog.h"
+
+#include "dates/upper_case.h"
+
+namespace tallyroot {
+
+void SetColours(Console& console, ColourPair colours) {
+  SetColor(console, colours.foreground, colours.background);
+}
+
+std::string WaitAnswer(Console& console) { return UpperCase(WaitKeyText(console)); }
+
+}  // namespace tallyroot

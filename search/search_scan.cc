@@ -1,0 +1,84 @@
+#include "search/search_scan.h"
+
+#include <array>
+#include <string>
+
+#include "database/file_names.h"
+#include "database/readers.h"
+#include "platform/record_file.h"
+#include "search/individual_form.h"
+
+namespace tallyroot {
+
+namespace {
+
+constexpr std::int64_t kHeaderRecord = 1;
+// Wide enough to erase the match question for any RIN.
+constexpr int kEraseWidth = 46;
+
+enum class Answer { kTaken, kNext, kGiveUp };
+
+std::string WaitYesOrNo(Console& console) {
+  for (;;) {
+    std::string answer = WaitAnswer(console);
+    if (answer == "Y" || answer == "N") return answer;
+  }
+}
+
+Answer OfferMatch(Console& console, std::string_view folder, std::int32_t rin, ColourPair normal,
+                  ColourPair message, const IndividualRecord& record) {
+  DrawIndividualForm(console);
+  ShowIndividual(console, folder, normal.foreground, normal.background, record);
+  Locate(console, kQuestionRow, 1);
+  SetColours(console, message);
+  PrintText(console, kToScreen, "RIN =", false);
+  PrintNumber(console, kToScreen, rin, false);
+  PrintText(console, kToScreen, " Is this the match? (Y/N)", false);
+  SetColours(console, normal);
+  if (WaitYesOrNo(console) == "Y") return Answer::kTaken;
+
+  Locate(console, kQuestionRow, 1);
+  PrintText(console, kToScreen, std::string(kEraseWidth, ' '), false);
+  Locate(console, kQuestionRow, 1);
+  SetColours(console, message);
+  PrintText(console, kToScreen, "Continue with the search? (Y/N)", false);
+  SetColours(console, normal);
+  if (WaitYesOrNo(console) == "N") return Answer::kGiveUp;
+  PrintText(console, kToScreen, " Y", false);
+  return Answer::kNext;
+}
+
+}  // namespace
+
+void ScanIndividuals(Console& console, std::string_view folder, const SearchCriteria& criteria,
+                     std::int32_t& result, ColourPair normal, ColourPair message,
+                     IndividualRecord& record) {
+  Locate(console, kQuestionRow, 1);
+  SetColours(console, normal);
+  PrintText(console, kToScreen, "Searching ...", false);
+
+  // The scan holds INDIV2.DAT open throughout, beside the reader's own
+  // open of the same file for every record; the header comes through it.
+  RecordFile individuals(std::string(folder).append(kIndividualFileName), kIndividualRecordLength);
+  std::array<std::uint8_t, kIndividualRecordLength> header{};
+  individuals.Read(kHeaderRecord, header);
+  const std::int32_t highest_rin = HighestRinFromHeader(header);
+
+  // 64 bits, so that a header holding the largest 32-bit number ends the loop.
+  for (std::int64_t rin = 1; rin <= highest_rin; ++rin) {
+    const auto this_rin = static_cast<std::int32_t>(rin);
+    ReadIndividual(folder, this_rin, record);
+    if (!MatchesCriteria(criteria, record)) continue;
+    const Answer answer = OfferMatch(console, folder, this_rin, normal, message, record);
+    if (answer == Answer::kTaken) {
+      result = this_rin;
+      return;
+    }
+    if (answer == Answer::kGiveUp) {
+      result = -1;
+      return;
+    }
+  }
+}
+
+}  // namespace tallyroot

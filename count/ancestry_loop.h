@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "database/records.h"
+
+namespace tallyroot {
+
+// True when an ancestor reached from the parents' marriage `parents_marriage`
+// is his own ancestor, following parents exactly as the walk does. Reads each
+// ancestor once.
+bool AncestryLoops(std::string_view folder, std::int32_t highest_rin, std::int16_t parents_marriage,
+                   IndividualRecord& individual, MarriageRecord& marriage);
+
+}  // namespace tallyroot

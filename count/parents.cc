@@ -1,0 +1,35 @@
+#include "count/parents.h"
+
+#include "database/readers.h"
+
+namespace tallyroot {
+namespace {
+
+// The Sex code of an individual whose record is deleted.
+constexpr std::uint8_t kDeletedSex = 'D';
+
+}  // namespace
+
+// A negative value would pass "not 0 and not above HighestRin", and reading
+// that individual would then end the program with a bad record number; it
+// names no one, so it is left out like any other missing parent.
+bool IsValidParent(std::int16_t rin, std::int32_t highest_rin) {
+  return rin >= 1 && rin <= highest_rin;
+}
+
+Parents ValidParents(const MarriageRecord& marriage, std::int32_t highest_rin) {
+  Parents parents{};
+  if (IsValidParent(marriage.spouse1_rin, highest_rin)) parents[0] = marriage.spouse1_rin;
+  if (IsValidParent(marriage.spouse2_rin, highest_rin)) parents[1] = marriage.spouse2_rin;
+  return parents;
+}
+
+Parents ReadParents(std::string_view folder, std::int32_t rin, std::int32_t highest_rin,
+                    IndividualRecord& individual, MarriageRecord& marriage) {
+  ReadIndividual(folder, rin, individual);
+  if (individual.sex == kDeletedSex || individual.parents_marriage == 0) return {};
+  ReadMarriage(folder, individual.parents_marriage, marriage);
+  return ValidParents(marriage, highest_rin);
+}
+
+}  // namespace tallyroot

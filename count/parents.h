@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "database/records.h"
+
+namespace tallyroot {
+
+// The two parent RINs of one individual as the walk follows them, 0 where a
+// parent is missing or not valid.
+using Parents = std::array<std::int16_t, 2>;
+
+// A parent value is valid when it lies in 1..highest_rin. Values of 32768 and
+// more read as negative and count as missing.
+bool IsValidParent(std::int16_t rin, std::int32_t highest_rin);
+
+// The valid spouses of a parents' marriage, Spouse1Rin first.
+Parents ValidParents(const MarriageRecord& marriage, std::int32_t highest_rin);
+
+// Reads individual `rin` and, unless it is deleted or has no parents'
+// marriage, that marriage: the individual's valid parents.
+Parents ReadParents(std::string_view folder, std::int32_t rin, std::int32_t highest_rin,
+                    IndividualRecord& individual, MarriageRecord& marriage);
+
+}  // namespace tallyroot

@@ -1,0 +1,102 @@
+#include "count/report.h"
+
+#include <string>
+#include <vector>
+
+#include "console/end_program.h"
+#include "count/report_header.h"
+#include "count/report_output.h"
+#include "count/walk_ancestors.h"
+#include "database/readers.h"
+
+namespace tallyroot {
+namespace {
+
+// The destination menu: 38 minus half the title's length.
+constexpr std::int16_t kDestinationLeftColumn = 20;
+const std::string kDestinationTitle = " What is the location of the output?";
+const std::vector<std::string> kDestinationItems = {
+    "1.  Screen only                    ", "2.  Printer and Screen             ",
+    "3.  File and Screen                ", "4.  Cancel                         ",
+    "0.  Return to System               "};
+constexpr std::int16_t kCancel = 4;
+
+constexpr int kFilePromptRow = 18, kFilePromptColumn = 15;
+constexpr int kBackdropFore = 7, kBackdropBack = 0;
+constexpr std::string_view kDefaultReportFile = "PRINT.DAT";
+
+// Destination 1, 2 or 3; 0 for Cancel. Return to System and Esc end the
+// program.
+std::int16_t AskDestination(Console& console, const ReportMenu& menu) {
+  menu.spec.left_column = kDestinationLeftColumn;
+  menu.spec.selection = 1;
+  MenuWindow(console, menu.spec, kDestinationItems, kDestinationTitle, menu.footer);
+  menu.draw_backdrop();
+  const std::int16_t selection = menu.spec.selection;
+  if (selection == kCancel) return 0;
+  if (selection < kScreenOnly || selection > kFileAndScreen) EndProgram(console);
+  return selection;
+}
+
+// The typed name is used as it stands, so a bare file name lands in the
+// working folder, not in the database folder.
+std::string AskReportFile(Console& console, std::string_view folder) {
+  Locate(console, kFilePromptRow, kFilePromptColumn);
+  const std::string typed = InputLine(console, "Location and name of file: ");
+  Locate(console, kFilePromptRow, 1);
+  SetColor(console, kBackdropFore, kBackdropBack);
+  PrintText(console, kToScreen, std::string(kScreenColumns, ' '), false);
+  if (typed.empty()) return std::string(folder) + std::string(kDefaultReportFile);
+  return typed;
+}
+
+// The name line from the four name texts, read in their order.
+std::string ReadNameLine(std::string_view folder, const IndividualRecord& individual,
+                         std::int32_t rin) {
+  const std::string surname = ReadNameText(folder, individual.surname_node);
+  const std::string given1 = ReadNameText(folder, individual.given1_node);
+  const std::string given2 = ReadNameText(folder, individual.given2_node);
+  const std::string given3 = ReadNameText(folder, individual.given3_node);
+  return NameLine(surname, given1, given2, given3, rin);
+}
+
+// Both lines centred in the message colours on rows 1 and 2; the copy
+// carries the centring as blanks in front.
+void WriteHeader(Console& console, Report& report, const std::string& name_line,
+                 const std::string& date_line) {
+  SetColor(console, kMessageFore, kMessageBack);
+  Locate(console, 1, CentringColumn(name_line));
+  PrintText(console, kToScreen, name_line, true);
+  Locate(console, 2, CentringColumn(date_line));
+  PrintText(console, kToScreen, date_line, true);
+  if (const auto copy = CopyOutput(report)) {
+    PrintText(console, *copy, std::string(CentringColumn(name_line), ' ') + name_line, true);
+    PrintText(console, *copy, std::string(CentringColumn(date_line), ' ') + date_line, true);
+  }
+  SetColor(console, kNormalFore, kNormalBack);
+}
+
+}  // namespace
+
+void ProduceReport(Console& console, const ReportMenu& menu, std::string_view folder,
+                   std::int32_t rin, std::int32_t highest_rin, const IndividualRecord& individual,
+                   MarriageRecord& marriage) {
+  Report report;
+  report.destination = AskDestination(console, menu);
+  if (report.destination == 0) return;
+  if (report.destination == kFileAndScreen) {
+    report.file = std::make_unique<FileChannel>(AskReportFile(console, folder));
+  }
+
+  SetColor(console, kNormalFore, kNormalBack);
+  ClearScreen(console);
+  WriteHeader(console, report, ReadNameLine(folder, individual, rin), DateLine(DateText(console)));
+
+  // The walk reads ancestors into its own buffer: the starting individual's
+  // record stays as the main flow read it.
+  IndividualRecord ancestor;
+  WalkAncestors(console, report, folder, rin, highest_rin, individual.parents_marriage, ancestor,
+                marriage);
+}
+
+}  // namespace tallyroot

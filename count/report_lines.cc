@@ -1,0 +1,116 @@
+#include "count/report_lines.h"
+
+#include <cmath>
+#include <string>
+
+#include "count/report.h"
+#include "count/report_output.h"
+
+namespace tallyroot {
+namespace {
+
+constexpr int kGenerationColumn = 4;
+constexpr int kClosingColumn = 20;
+
+// Up to here 2^(n-1) fits its template, at most with "%" and four extra
+// digits. Beyond, it is written exactly as "%2^" and the exponent: its
+// digits would run past the line's end, and from generation 1025 on it is
+// too large for a double at all.
+constexpr int kLastPlainPowerGeneration = 60;
+
+constexpr std::string_view kLoopMessage =
+    "The ancestry loops back on itself: an individual is his own ancestor.";
+
+void WriteGenerationLine(Console& console, Output out, std::int16_t generation,
+                         std::int32_t count) {
+  const int exponent = generation - 1;
+  TabTo(console, out, kGenerationColumn);
+  PrintText(console, out, "Generation #", false);
+  PrintUsing(console, out, "###", generation, false);
+  PrintText(console, out, " has ", false);
+  PrintUsing(console, out, "######", count, false);
+  PrintText(console, out, " for ", false);
+  // count * 100 is exact in a double and scaling by a power of two is exact,
+  // so this is the quotient of the exact values for every generation.
+  PrintUsing(console, out, "###.######", std::ldexp(count * 100.0, -exponent), false);
+  PrintText(console, out, " percent out of", false);
+  if (generation <= kLastPlainPowerGeneration) {
+    PrintUsing(console, out, "##############", std::ldexp(1.0, exponent), true);
+  } else {
+    PrintText(console, out, "%2^" + std::to_string(exponent), true);
+  }
+}
+
+void WriteClosingLines(Console& console, Output out, std::int16_t generation, std::int32_t total) {
+  EndLine(console, out);
+  TabTo(console, out, kClosingColumn);
+  PrintText(console, out, "Generation #", false);
+  PrintNumber(console, out, generation, false);
+  PrintText(console, out, "is the last generation.", true);
+  TabTo(console, out, kClosingColumn);
+  PrintText(console, out, "The total number of ancestors is", false);
+  PrintNumber(console, out, total, true);
+  TabTo(console, out, kClosingColumn);
+  PrintText(console, out, "There are no entries in generation #", false);
+  PrintNumber(console, out, generation + 1, true);
+}
+
+// The message stands out in the message colours on the screen; the colours
+// mean nothing to the copy.
+void WriteLoopLines(Console& console, Output out, std::int16_t generation, std::int32_t total) {
+  EndLine(console, out);
+  SetColor(console, kMessageFore, kMessageBack);
+  PrintText(console, out, kLoopMessage, false);
+  SetColor(console, kNormalFore, kNormalBack);
+  EndLine(console, out);
+  TabTo(console, out, kClosingColumn);
+  PrintText(console, out, "Counting stopped after generation #", false);
+  PrintNumber(console, out, generation, true);
+  TabTo(console, out, kClosingColumn);
+  PrintText(console, out, "The total number of ancestors counted is", false);
+  PrintNumber(console, out, total, true);
+}
+
+void HitEnter(Console& console) {
+  EndLine(console, kToScreen);
+  PrintText(console, kToScreen, "Hit <Enter>", false);
+  WaitKeyText(console);
+}
+
+}  // namespace
+
+void ReportGeneration(Console& console, Report& report, std::int16_t generation,
+                      std::int32_t count) {
+  WriteGenerationLine(console, kToScreen, generation, count);
+  if (const auto copy = CopyOutput(report)) WriteGenerationLine(console, *copy, generation, count);
+}
+
+void ReportLastGeneration(Console& console, Report& report, std::int16_t generation,
+                          std::int32_t total) {
+  WriteClosingLines(console, kToScreen, generation, total);
+  if (const auto copy = CopyOutput(report)) WriteClosingLines(console, *copy, generation, total);
+  FinishCopy(console, report);
+  HitEnter(console);
+}
+
+void ReportNoParents(Console& console, Report& report, std::int32_t rin) {
+  if (const auto copy = CopyOutput(report)) {
+    PrintText(console, *copy, "There are no parents for RIN", false);
+    PrintNumber(console, *copy, rin, true);
+  }
+  FinishCopy(console, report);
+  PrintText(console, kToScreen, "There are no parents for RIN", false);
+  PrintNumber(console, kToScreen, rin, false);
+  PrintText(console, kToScreen, "  Hit <Enter>", false);
+  WaitKeyText(console);
+}
+
+void ReportAncestryLoop(Console& console, Report& report, std::int16_t generation,
+                        std::int32_t total) {
+  WriteLoopLines(console, kToScreen, generation, total);
+  if (const auto copy = CopyOutput(report)) WriteLoopLines(console, *copy, generation, total);
+  FinishCopy(console, report);
+  HitEnter(console);
+}
+
+}  // namespace tallyroot

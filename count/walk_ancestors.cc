@@ -1,0 +1,121 @@
+#include "count/walk_ancestors.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "count/ancestry_loop.h"
+#include "count/generation_list.h"
+#include "count/parents.h"
+#include "count/report_lines.h"
+#include "database/readers.h"
+#include "platform/run_time_error.h"
+
+namespace tallyroot {
+namespace {
+
+// Run-time error for a counter that would leave its range.
+constexpr int kOverflowError = 6;
+
+// The highest RIN a list can hold: a parent value is a 16-bit number.
+constexpr std::int32_t kHighestListRin = std::numeric_limits<std::int16_t>::max();
+
+// Sound pedigrees rarely reach this deep; past it the walk makes sure the
+// ancestry does not loop before it goes on.
+constexpr int kDeepestUncheckedGeneration = 60;
+
+// Adds to a 32-bit counter, raising an overflow instead of a wrong count.
+void Add(std::int32_t& counter, std::int32_t amount) {
+  if (counter > std::numeric_limits<std::int32_t>::max() - amount) RaiseError(kOverflowError);
+  counter += amount;
+}
+
+// Writes the valid parents to the list; gives how many it wrote.
+std::int32_t ListParents(Console& console, FileChannel& list, const Parents& parents) {
+  std::int32_t written = 0;
+  for (const std::int16_t parent : parents) {
+    if (parent == 0) continue;
+    WriteListEntry(console, list, parent);
+    ++written;
+  }
+  return written;
+}
+
+// Builds list `number` from the individuals of list number - 1; gives its
+// count. Only one RIN and one record of each kind are held at a time.
+std::int32_t BuildList(Console& console, std::string_view folder, int number,
+                       std::int32_t highest_rin, IndividualRecord& individual,
+                       MarriageRecord& marriage) {
+  TextFileReader previous(GenerationListName(folder, number - 1));
+  FileChannel next(GenerationListName(folder, number));
+  std::int32_t count = 0;
+  std::int32_t rin = 0;
+  while (ReadListEntry(previous, rin)) {
+    const Parents parents = ReadParents(folder, rin, highest_rin, individual, marriage);
+    Add(count, ListParents(console, next, parents));
+  }
+  next.file.Close();
+  return count;
+}
+
+// Whether a generation of `count` entries calls for the loop check. A
+// generation with more entries than there are RINs repeats someone; a deep
+// one may be a loop that never grows. Either can also be a sound pedigree,
+// which the check tells apart, so it needs to run only once per walk.
+bool CallsForLoopCheck(int generation, std::int32_t count, std::int32_t highest_rin) {
+  return count > std::min(highest_rin, kHighestListRin) || generation > kDeepestUncheckedGeneration;
+}
+
+}  // namespace
+
+// A damaged database in which someone is his own ancestor never gives an
+// empty generation. Such a loop either keeps a generation growing, until it
+// holds more entries than the database has RINs, or keeps the walk going
+// past a depth sound pedigrees rarely reach; at the first of these the exact
+// check runs. Until then every generation has at most as many entries as a
+// list can name RINs (32767), the one that calls for the check at most twice
+// that, and there are at most 60 lists, so a loop is found in bounded time
+// and disk. A sound database passes the check and is counted
+// to its end as before.
+void WalkAncestors(Console& console, Report& report, std::string_view folder, std::int32_t rin,
+                   std::int32_t highest_rin, std::int16_t parents_marriage,
+                   IndividualRecord& individual, MarriageRecord& marriage) {
+  ReadMarriage(folder, parents_marriage, marriage);
+  const Parents parents = ValidParents(marriage, highest_rin);
+  if (parents[0] == 0 && parents[1] == 0) {
+    ReportNoParents(console, report, rin);
+    return;
+  }
+  std::int32_t count = 0;
+  {
+    FileChannel first(GenerationListName(folder, 1));
+    count = ListParents(console, first, parents);
+    first.file.Close();
+  }
+  std::int32_t total = count;
+  std::int16_t last = 2;
+  ReportGeneration(console, report, last, count);
+
+  bool loop_checked = false;
+  for (;;) {
+    if (last == std::numeric_limits<std::int16_t>::max()) RaiseError(kOverflowError);
+    // List `last` holds generation last + 1.
+    count = BuildList(console, folder, last, highest_rin, individual, marriage);
+    if (count == 0) break;
+    const auto generation = static_cast<std::int16_t>(last + 1);
+    if (!loop_checked && CallsForLoopCheck(generation, count, highest_rin)) {
+      loop_checked = true;
+      if (AncestryLoops(folder, highest_rin, parents_marriage, individual, marriage)) {
+        ReportAncestryLoop(console, report, last, total);
+        DeleteFilesMatching(folder, kGenerationListMask);
+        return;
+      }
+    }
+    Add(total, count);
+    last = generation;
+    ReportGeneration(console, report, generation, count);
+  }
+  ReportLastGeneration(console, report, last, total);
+  DeleteFilesMatching(folder, kGenerationListMask);
+}
+
+}  // namespace tallyroot

@@ -1,0 +1,292 @@
+#include "count/report.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "database/readers.h"
+#include "platform/run_time_error.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_console.h"
+
+namespace tallyroot {
+namespace {
+
+using testing::ColoursAt;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::TestConsole;
+using testing::TrimmedScreen;
+using testing::WriteBytes;
+
+// Parents, four grandparents and one great-grandfather.
+constexpr const char* kFamily = R"(
+  individual 1
+    surname Smith
+    given John | Henry
+    parents 1
+  marriage 1 2 3
+  individual 2
+    parents 2
+  individual 3
+    parents 3
+  marriage 2 4 5
+  marriage 3 6 7
+  individual 4
+    parents 4
+  marriage 4 8 0
+  individual 5
+  individual 6
+  individual 7
+  individual 8
+)";
+
+// The report of kFamily on 7 March 1995, as it is filed and printed.
+const std::string kFamilyReport =
+    std::string(28, ' ') + "Smith, John Henry RIN: 1\r\n" + std::string(34, ' ') +
+    "07 March 1995\r\n"
+    "   Generation #  2 has      2 for 100.000000 percent out of             2\r\n"
+    "   Generation #  3 has      4 for 100.000000 percent out of             4\r\n"
+    "   Generation #  4 has      1 for  12.500000 percent out of             8\r\n"
+    "\r\n" +
+    std::string(19, ' ') + "Generation # 4 is the last generation.\r\n" + std::string(19, ' ') +
+    "The total number of ancestors is 7 \r\n" + std::string(19, ' ') +
+    "There are no entries in generation # 5 \r\n";
+
+// The main flow's menu record as the starting-individual menu leaves it.
+WindowSpec MainFlowSpec() {
+  WindowSpec spec;
+  spec.mode = 2;
+  spec.edge_type = 2;
+  spec.top_row = 10;
+  spec.left_column = 24;
+  spec.border_fore = 14, spec.border_back = 7;
+  spec.item_fore = 0, spec.item_back = 7;
+  spec.highlight_fore = 15, spec.highlight_back = 0;
+  spec.title_fore = 14, spec.title_back = 7;
+  spec.footer_fore = 14, spec.footer_back = 7;
+  spec.selection = 3;
+  return spec;
+}
+
+const std::string kFooter = " <Character> \x18 \x19 \x11\xC4\xD9 or use mouse ";
+
+// One report of the starting individual RIN 1 of the database in `folder`,
+// with the keys typed; the backdrop is left out so that what the menu drew
+// stays visible.
+struct ReportRun {
+  ReportRun(const TempFolder& database, std::string_view keys) : folder(database), test(keys) {}
+  void Run() { Run(test.console); }
+  void Run(Console& console) {
+    IndividualRecord individual;
+    MarriageRecord marriage;
+    const std::string database = folder.DatabaseFolder();
+    ReadIndividual(database, 1, individual);
+    ProduceReport(console, ReportMenu{spec, kFooter, [this] { ++backdrops; }}, database, 1,
+                  ReadHighestRin(database), individual, marriage);
+  }
+
+  const TempFolder& folder;
+  TestConsole test;
+  WindowSpec spec = MainFlowSpec();
+  int backdrops = 0;
+};
+
+// The names in the folder, sorted.
+std::string FolderNames(const TempFolder& folder) {
+  std::map<std::string, int> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    names[entry.path().filename().string()];
+  }
+  std::string text;
+  for (const auto& [name, unused] : names) text += name + " ";
+  return text;
+}
+
+TEST(ProduceReport, FileAndScreenWithTheDefaultName) {
+  TempFolder folder;
+  folder.Build(kFamily);
+  ReportRun run(folder, "3{Enter}x");
+  run.Run();
+  EXPECT_EQ(ReadBytes(folder.File("PRINT.DAT")), kFamilyReport);
+  EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT PRINT.DAT ");
+  EXPECT_EQ(run.backdrops, 1);
+  EXPECT_FALSE(run.test.terminal.KeysLeft());
+  EXPECT_EQ(TrimmedScreen(run.test.console),
+            std::string(27, ' ') + "Smith, John Henry RIN: 1\n" + std::string(33, ' ') +
+                "07 March 1995\n"
+                "   Generation #  2 has      2 for 100.000000 percent out of             2\n"
+                "   Generation #  3 has      4 for 100.000000 percent out of             4\n"
+                "   Generation #  4 has      1 for  12.500000 percent out of             8\n"
+                "\n" +
+                std::string(19, ' ') + "Generation # 4 is the last generation.\n" +
+                std::string(19, ' ') + "The total number of ancestors is 7\n" +
+                std::string(19, ' ') +
+                "There are no entries in generation # 5\n"
+                "\n"
+                "Hit <Enter>\n" +
+                std::string(14, '\n'));
+  EXPECT_EQ(ColoursAt(run.test.console, 1, 28), "14/4");
+  EXPECT_EQ(ColoursAt(run.test.console, 2, 34), "14/4");
+  EXPECT_EQ(ColoursAt(run.test.console, 1, 1), "7/1");
+  EXPECT_EQ(ColoursAt(run.test.console, 3, 4), "7/1");
+  EXPECT_EQ(ColoursAt(run.test.console, 25, 80), "7/1");
+}
+
+TEST(ProduceReport, PrinterAndScreenPrintsWhatTheFileHoldsAsOneDocument) {
+  TempFolder folder;
+  folder.Build(kFamily);
+  ReportRun run(folder, "2x");
+  run.Run();
+  EXPECT_EQ(run.test.printer.bytes, kFamilyReport);
+  EXPECT_EQ(run.test.printer.documents, 1);
+  EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT ");
+}
+
+// A printer that fails at chosen calls of Write (counted from 1, failed
+// calls included) with chosen error numbers.
+class FailingPrinter : public Printer {
+ public:
+  explicit FailingPrinter(std::map<int, int> failures) : failures_(std::move(failures)) {}
+  void Write(std::string_view data) override {
+    const auto failure = failures_.find(++calls_);
+    if (failure != failures_.end()) RaiseError(failure->second);
+    bytes += data;
+  }
+  void EndDocument() override { ++documents; }
+
+  std::string bytes;
+  int documents = 0;
+
+ private:
+  std::map<int, int> failures_;
+  int calls_ = 0;
+};
+
+TEST(ProduceReport, APrinterFailureIsRecoveredWithoutLosingOrDoublingALine) {
+  TempFolder folder;
+  folder.Build(kFamily);
+  // Off at the first header line; out of paper within the second
+  // generation line (two header lines, then nine outputs per line).
+  FailingPrinter printer({{1, 24}, {16, 27}});
+  ReportRun run(folder, "2x");
+  Console console(run.test.terminal, printer, [] { return CalendarDate{1995, 3, 7}; });
+  std::vector<int> recovered;
+  console.error_recovery = [&](int number) { recovered.push_back(number); };
+  run.Run(console);
+  EXPECT_EQ(recovered, (std::vector<int>{24, 27}));
+  EXPECT_EQ(printer.bytes, kFamilyReport);
+  EXPECT_EQ(printer.documents, 1);
+}
+
+TEST(ProduceReport, ScreenOnlyWritesNothingElse) {
+  TempFolder folder;
+  folder.Build(kFamily);
+  ReportRun run(folder, "1x");
+  run.Run();
+  EXPECT_EQ(RowText(run.test.console, 5).substr(0, 24), "   Generation #  4 has  ");
+  EXPECT_EQ(run.test.printer.bytes, "");
+  EXPECT_EQ(run.test.printer.documents, 0);
+  EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT ");
+}
+
+TEST(ProduceReport, TheDestinationMenuAndCancel) {
+  TempFolder folder;
+  folder.Build(kFamily);
+  ReportRun run(folder, "4");
+  run.Run();
+  EXPECT_EQ(run.spec.left_column, 20);
+  EXPECT_EQ(run.spec.top_row, 10);
+  EXPECT_EQ(run.spec.selection, 4);
+  EXPECT_EQ(run.backdrops, 1);
+  // The window as the menu left it: rows 10 to 16, columns 20 to 59.
+  EXPECT_EQ(RowText(run.test.console, 10).substr(21, 36), " What is the location of the output?");
+  EXPECT_EQ(RowText(run.test.console, 11).substr(21, 35), "1.  Screen only                    ");
+  EXPECT_EQ(RowText(run.test.console, 15).substr(21, 35), "0.  Return to System               ");
+  EXPECT_EQ(RowText(run.test.console, 16).substr(22, 34), kFooter);
+  EXPECT_EQ(RowText(run.test.console, 16)[58], '\xBC');
+  // Nothing written, nothing created.
+  EXPECT_EQ(run.test.printer.bytes, "");
+  EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT ");
+}
+
+TEST(ProduceReport, ReturnToSystemAndEscEndTheProgram) {
+  for (const char* keys : {"0", "{Esc}"}) {
+    TempFolder folder;
+    folder.Build(kFamily);
+    ReportRun run(folder, keys);
+    EXPECT_THROW(run.Run(), ProgramEnd) << keys;
+    EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT ") << keys;
+  }
+}
+
+TEST(ProduceReport, AnExistingReportFileIsReplaced) {
+  TempFolder folder;
+  folder.Build(kFamily);
+  WriteBytes(folder.File("PRINT.DAT"), std::string(5000, 'x'));
+  ReportRun run(folder, "3{Enter}x");
+  run.Run();
+  EXPECT_EQ(ReadBytes(folder.File("PRINT.DAT")), kFamilyReport);
+}
+
+TEST(ProduceReport, ATypedNameIsTakenFromTheWorkingFolder) {
+  TempFolder folder;
+  folder.Build(kFamily);
+  TempFolder working;
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(working.path());
+  ReportRun run(folder, "3REPORT.TXT{Enter}x");
+  run.Run();
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(ReadBytes(working.File("REPORT.TXT")), kFamilyReport);
+  EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT ");
+}
+
+TEST(ProduceReport, AReportFileInAMissingFolderEndsWithError76) {
+  TempFolder folder;
+  folder.Build(kFamily);
+  ReportRun run(folder, "3" + folder.File("missing") + "/R.TXT{Enter}x");
+  try {
+    run.Run();
+    ADD_FAILURE() << "no error";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number, 76);
+  }
+  // The prompt line was wiped before the file was created.
+  EXPECT_EQ(RowText(run.test.console, 18), std::string(80, ' '));
+  EXPECT_EQ(ColoursAt(run.test.console, 18, 15), "7/0");
+}
+
+TEST(ProduceReport, HeaderLinesAreCentredOnScreenAndInTheCopy) {
+  TempFolder folder;
+  // "Abcdefgh, Ijk RIN: 1" has 20 characters.
+  folder.Build(R"(
+    individual 1
+      surname Abcdefgh
+      given Ijk
+      parents 1
+    marriage 1 0 0)");
+  const struct {
+    CalendarDate date;
+    const char* line;
+    int column;
+  } cases[] = {{{2024, 5, 1}, "01 May 2024", 35}, {{1999, 9, 30}, "30 September 1999", 32}};
+  for (const auto& c : cases) {
+    ReportRun run(folder, "3{Enter}x");
+    run.test.console.today = [&c] { return c.date; };
+    run.Run();
+    EXPECT_EQ(RowText(run.test.console, 1).substr(29, 20), "Abcdefgh, Ijk RIN: 1");
+    EXPECT_EQ(CellAt(run.test.console, 1, 29).code, ' ');
+    EXPECT_EQ(RowText(run.test.console, 2).substr(c.column - 1, std::strlen(c.line)), c.line);
+    EXPECT_EQ(ReadBytes(folder.File("PRINT.DAT")),
+              std::string(30, ' ') + "Abcdefgh, Ijk RIN: 1\r\n" + std::string(c.column, ' ') +
+                  c.line + "\r\nThere are no parents for RIN 1 \r\n");
+    EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT PRINT.DAT ");
+  }
+}
+
+}  // namespace
+}  // namespace tallyroot

@@ -1,0 +1,286 @@
+#include "count/walk_ancestors.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "database/readers.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_console.h"
+
+namespace tallyroot {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::TestConsole;
+using testing::WriteBytes;
+
+// The lists left in the folder.
+int ListFiles(const TempFolder& folder) {
+  int lists = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    if (entry.path().filename().string().starts_with("TR0")) ++lists;
+  }
+  return lists;
+}
+
+// The report file in short: "n:count" for each generation line, then
+// "last g total t", "no parents", or "loop after g total t".
+std::string Summary(const std::string& report) {
+  std::istringstream lines(report);
+  std::string summary;
+  for (std::string line; std::getline(lines, line);) {
+    std::erase(line, '%');
+    int first = 0, second = 0;
+    if (std::sscanf(line.c_str(), " Generation # %d has %d", &first, &second) == 2) {
+      summary += std::to_string(first) + ":" + std::to_string(second) + " ";
+    } else if (std::sscanf(line.c_str(), " Generation # %d is the last", &first) == 1) {
+      summary += "last " + std::to_string(first);
+    } else if (std::sscanf(line.c_str(), " Counting stopped after generation # %d", &first) == 1) {
+      summary += "loop after " + std::to_string(first);
+    } else if (std::sscanf(line.c_str(), " The total number of ancestors %*s is %d", &first) == 1 ||
+               std::sscanf(line.c_str(), " The total number of ancestors is %d", &first) == 1) {
+      summary += " total " + std::to_string(first);
+    } else if (line.starts_with("There are no parents for RIN")) {
+      summary += "no parents";
+    }
+  }
+  return summary;
+}
+
+// Builds the database, walks from `rin` into a report file and gives the
+// report in short. The database files must come out unchanged and, except
+// after "no parents", every list must be gone.
+std::string WalkFrom(const TempFolder& folder, std::int32_t rin) {
+  const std::string database = folder.DatabaseFolder();
+  const std::string files[] = {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"};
+  std::string before;
+  for (const auto& file : files) before += ReadBytes(folder.File(file));
+
+  TestConsole test("x");
+  Report report;
+  report.destination = 3;
+  report.file = std::make_unique<FileChannel>(folder.File("REPORT.TXT"));
+  IndividualRecord individual;
+  MarriageRecord marriage;
+  ReadIndividual(database, rin, individual);
+  WalkAncestors(test.console, report, database, rin, ReadHighestRin(database),
+                individual.parents_marriage, individual, marriage);
+
+  std::string after;
+  for (const auto& file : files) after += ReadBytes(folder.File(file));
+  EXPECT_EQ(after, before) << "a database file was written";
+  EXPECT_FALSE(test.terminal.KeysLeft()) << "no wait for a key";
+  return Summary(ReadBytes(folder.File("REPORT.TXT")));
+}
+
+// RIN k's parents are RIN k + 1 alone, up to RIN `length`.
+std::string Chain(int length) {
+  std::string description;
+  for (int rin = 1; rin < length; ++rin) {
+    description += "individual " + std::to_string(rin) + "\n  parents " + std::to_string(rin) +
+                   "\nmarriage " + std::to_string(rin) + " " + std::to_string(rin + 1) + " 0\n";
+  }
+  return description + "individual " + std::to_string(length) + "\n";
+}
+
+TEST(WalkAncestors, CountsPathsGenerationByGeneration) {
+  const struct {
+    const char* name;
+    std::string description;
+    const char* summary;
+  } cases[] = {
+      {"parents, four grandparents, one great-grandfather", R"(
+        individual 1
+          parents 1
+        marriage 1 2 3
+        individual 2
+          parents 2
+        individual 3
+          parents 3
+        marriage 2 4 5
+        marriage 3 6 7
+        individual 4
+          parents 4
+        marriage 4 8 0
+        individual 5
+        individual 6
+        individual 7
+        individual 8)",
+       "2:2 3:4 4:1 last 4 total 7"},
+      {"the same parent twice in a marriage", R"(
+        individual 1
+          parents 1
+        marriage 1 2 2
+        individual 2
+          parents 2
+        marriage 2 3 0
+        individual 3)",
+       "2:2 3:2 last 3 total 4"},
+      {"cousins who married", R"(
+        individual 1
+          parents 1
+        marriage 1 2 3
+        individual 2
+          parents 2
+        individual 3
+          parents 3
+        marriage 2 4 5
+        marriage 3 6 7
+        individual 4
+        individual 5
+          parents 4
+        individual 6
+          parents 4
+        individual 7
+        marriage 4 8 9
+        individual 8
+        individual 9)",
+       "2:2 3:4 4:4 last 4 total 10"},
+      {"a deleted parent is counted but not followed", R"(
+        individual 1
+          parents 1
+        marriage 1 2 3
+        individual 2
+          sex D
+          parents 2
+        marriage 2 4 5
+        individual 3
+          parents 3
+        marriage 3 6 0
+        individual 4
+        individual 5
+        individual 6)",
+       "2:2 3:1 last 3 total 3"},
+      {"HighestRin is a valid parent, HighestRin + 1 is not", R"(
+        header "         5"
+        individual 1
+          parents 1
+        marriage 1 5 6
+        individual 5
+          parents 2
+        marriage 2 6 4
+        individual 4
+        individual 6)",
+       "2:1 3:1 last 3 total 2"},
+      {"exactly one valid parent", R"(
+        individual 1
+          parents 1
+        marriage 1 0 2
+        individual 2)",
+       "2:1 last 2 total 1"},
+      {"parent values of 32768 and more are missing parents", R"(
+        individual 1
+          parents 1
+        marriage 1 -32768 2
+        individual 2
+          parents 2
+        marriage 2 3 -1
+        individual 3)",
+       "2:1 3:1 last 3 total 2"},
+      {"a starting individual without a valid parent", R"(
+        header "         3"
+        individual 1
+          parents 1
+        marriage 1 0 4
+        individual 3
+        individual 4)",
+       "no parents"},
+      {"a chain past TR010.LST and past generation 60", Chain(70),
+       "2:1 3:1 4:1 5:1 6:1 7:1 8:1 9:1 10:1 11:1 12:1 13:1 14:1 15:1 16:1 17:1 18:1 19:1 20:1 "
+       "21:1 22:1 23:1 24:1 25:1 26:1 27:1 28:1 29:1 30:1 31:1 32:1 33:1 34:1 35:1 36:1 37:1 "
+       "38:1 39:1 40:1 41:1 42:1 43:1 44:1 45:1 46:1 47:1 48:1 49:1 50:1 51:1 52:1 53:1 54:1 "
+       "55:1 56:1 57:1 58:1 59:1 60:1 61:1 62:1 63:1 64:1 65:1 66:1 67:1 68:1 69:1 70:1 "
+       "last 70 total 69"},
+      {"pedigree collapse with more entries than individuals", R"(
+        individual 1
+          parents 1
+        marriage 1 2 3
+        individual 2
+          parents 2
+        individual 3
+          parents 2
+        marriage 2 4 5
+        individual 4
+          parents 3
+        individual 5
+          parents 3
+        marriage 3 6 7
+        individual 6
+          parents 4
+        individual 7
+          parents 4
+        marriage 4 8 9
+        individual 8
+        individual 9)",
+       "2:2 3:4 4:8 5:16 last 5 total 30"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    folder.Build(c.description);
+    EXPECT_EQ(WalkFrom(folder, 1), c.summary) << c.name;
+    EXPECT_EQ(ListFiles(folder), 0) << c.name;
+  }
+}
+
+TEST(WalkAncestors, DeletesEveryListOfTheMaskIncludingOnesLeftBehind) {
+  TempFolder folder;
+  folder.Build(Chain(3));
+  WriteBytes(folder.File("TR09.LST"), " 1 \r\n");
+  WriteBytes(folder.File("tr0123.lst"), " 1 \r\n");
+  WriteBytes(folder.File("TR1.LST"), "not ours");
+  EXPECT_EQ(WalkFrom(folder, 1), "2:1 3:1 last 3 total 2");
+  EXPECT_EQ(ListFiles(folder), 0);
+  EXPECT_TRUE(std::filesystem::exists(folder.File("TR1.LST")));
+}
+
+TEST(WalkAncestors, AnAncestryThatLoopsEndsWithAMessageAndNoLists) {
+  const struct {
+    const char* name;
+    const char* description;
+    const char* summary;
+  } cases[] = {
+      // One entry per generation for ever: stopped at the depth check.
+      {"his own father", R"(
+        individual 1
+          parents 1
+        marriage 1 1 0)",
+       "2:1 3:1 4:1 5:1 6:1 7:1 8:1 9:1 10:1 11:1 12:1 13:1 14:1 15:1 16:1 17:1 18:1 19:1 20:1 "
+       "21:1 22:1 23:1 24:1 25:1 26:1 27:1 28:1 29:1 30:1 31:1 32:1 33:1 34:1 35:1 36:1 37:1 "
+       "38:1 39:1 40:1 41:1 42:1 43:1 44:1 45:1 46:1 47:1 48:1 49:1 50:1 51:1 52:1 53:1 54:1 "
+       "55:1 56:1 57:1 58:1 59:1 60:1 loop after 60 total 59"},
+      // Doubling every generation: stopped as soon as a generation outgrows
+      // the individuals of the file.
+      {"his own father and mother", R"(
+        individual 1
+          parents 1
+        marriage 1 1 1)",
+       "2:2 loop after 2 total 2"},
+      {"an ancestor who is his own grandfather's father", R"(
+        individual 1
+          parents 1
+        marriage 1 2 0
+        individual 2
+          parents 2
+        marriage 2 3 4
+        individual 3
+          parents 3
+        marriage 3 2 0
+        individual 4
+          parents 3)",
+       "2:1 3:2 4:2 5:4 6:4 loop after 6 total 13"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    folder.Build(c.description);
+    EXPECT_EQ(WalkFrom(folder, 1), c.summary) << c.name;
+    EXPECT_EQ(ListFiles(folder), 0) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace tallyroot

@@ -11,6 +11,13 @@
 #include "tools/cp437_text.h"
 #include "tools/date_text.h"
 
+// The format beyond its summary in tools/database_builder.h: keywords are
+// lower case; a text is trimmed and may be UTF-8 (stored as code page 437);
+// texts longer than 17 bytes are refused; "given" and the places after "@"
+// are separated by "|", and an empty place is node 0; numbers are decimal,
+// bytes two hexadecimal digits; the header text may use \" \\ and \xHH and
+// is padded with zero bytes to ten.
+
 namespace tallyroot {
 namespace {
 
@@ -137,14 +144,14 @@ class Parser {
  public:
   void Line(std::string_view line) {
     std::string_view rest = WithoutComment(line);
-    const std::string keyword = UpperCase(TakeWord(rest));
+    const std::string keyword(TakeWord(rest));
     if (keyword.empty()) return;
-    if (keyword == "INDIVIDUAL") return Individual(rest);
-    if (keyword == "MARRIAGE") return Marriage(rest);
-    if (keyword == "NAME") return static_cast<void>(Text(rest, true));
-    if (keyword == "HEADER") return Header(rest);
-    if (keyword == "RAW") return Raw(rest);
-    if (keyword == "TRUNCATE") return Truncate(rest);
+    if (keyword == "individual") return Individual(rest);
+    if (keyword == "marriage") return Marriage(rest);
+    if (keyword == "name") return static_cast<void>(Text(rest, true));
+    if (keyword == "header") return Header(rest);
+    if (keyword == "raw") return Raw(rest);
+    if (keyword == "truncate") return Truncate(rest);
     Field(keyword, rest);
   }
 
@@ -203,28 +210,28 @@ class Parser {
     }
     IndividualRecord& record = current_->record;
     auto& texts = current_->texts;
-    if (keyword == "SURNAME") {
+    if (keyword == "surname") {
       texts[kSurnameSlot] = Text(rest, true);
-    } else if (keyword == "TITLE") {
+    } else if (keyword == "title") {
       texts[kTitleSlot] = Text(rest, true);
-    } else if (keyword == "GIVEN") {
+    } else if (keyword == "given") {
       const auto names = Split(rest, '|');
       if (names.size() > kGivenNames) throw std::invalid_argument("at most three given names");
       for (std::size_t k = 0; k < names.size(); ++k)
         texts[kFirstGivenSlot + k] = Text(names[k], true);
-    } else if (keyword == "SEX") {
+    } else if (keyword == "sex") {
       const std::string sex = Cp437FromUtf8(rest);
       if (sex.size() != 1) throw std::invalid_argument("sex is one character");
       record.sex = static_cast<std::uint8_t>(sex[0]);
-    } else if (keyword == "PARENTS") {
+    } else if (keyword == "parents") {
       record.parents_marriage = ParseWord(rest, "marriage number");
-    } else if (keyword == "BIRTH") {
+    } else if (keyword == "birth") {
       Event(rest, record.birth_date, 0);
-    } else if (keyword == "CHRISTENING") {
+    } else if (keyword == "christening") {
       Event(rest, record.christening_date, 1);
-    } else if (keyword == "DEATH") {
+    } else if (keyword == "death") {
       Event(rest, record.death_date, 2);
-    } else if (keyword == "BURIAL") {
+    } else if (keyword == "burial") {
       Event(rest, record.burial_date, 3);
     } else {
       throw std::invalid_argument("\"" + keyword + "\" is not a known line");

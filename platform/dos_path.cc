@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -27,7 +28,7 @@ constexpr int kDriveCount = 26;
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-int DriveIndex(char letter) { return (letter >= 'a' ? letter - 'a' : letter - 'A'); }
+int DriveIndex(char letter) { return letter >= 'a' ? letter - 'a' : letter - 'A'; }
 
 // The working directory the program started in, taken at the first use so
 // that a later change of directory does not move the drives.

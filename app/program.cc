@@ -18,10 +18,10 @@ void RunProgram(Console& console) {
       IdentifyStartingIndividual(console, state);
     }
   } catch (const RunTimeError& error) {
-    // Every failure that the console could not retry in place ends up here,
-    // with the screen as the failure left it. Printer failures are retried
-    // where the output is made, so ErrorRecovery returns here only for one
-    // that slipped past that point; it cannot be retried from here.
+    // Every run-time failure but the printer's unwinds to here, with the
+    // screen as the failure left it. Printer failures are retried where the
+    // output is made; should one arrive here all the same, ErrorRecovery
+    // returns after its message, and there is nothing left here to retry.
     ErrorRecovery(console, error.number);
     EndProgram(console);
   }

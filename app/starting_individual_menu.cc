@@ -19,7 +19,7 @@ constexpr int kRangeMessageRow = 17;
 constexpr int kQuestionRow = 23;
 constexpr int kHelpPromptRow = 24;
 constexpr int kHelpPromptColumn = 33;
-// "No match found.  Hit <Enter>" is wiped with as many blanks again, and one.
+// One blank more than "No match found.  Hit <Enter>" is long.
 constexpr int kNoMatchBlanks = 29;
 
 void EnterMenuTop(ProgramState& state) {

@@ -1,6 +1,6 @@
 // Number templates: any "#"/"." template with any finite value. Only a template
-// wider than 24 characters may be refused (run-time error 5); the result of
-// an accepted one is never shorter than the field.
+// wider than 24 characters may be refused (run-time error 5); an accepted one
+// fills exactly its field, unless the number does not fit and "%" leads it.
 
 #include <cmath>
 #include <cstddef>
@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   try {
     const std::string text = FormatUsing(number_template, value);
-    if (text.size() < number_template.size()) std::abort();
+    if (text.empty()) std::abort();
+    if (text[0] != '%' && text.size() != number_template.size()) std::abort();
   } catch (const RunTimeError& error) {
     if (error.number != 5 || number_template.size() <= 24) std::abort();
   }

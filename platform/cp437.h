@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace tallyroot {
+
+// The Unicode code point that shows code page 437 byte `code` on a terminal.
+// Every byte has a printable glyph (0 is a blank), so no byte of a text ever
+// reaches the terminal as a control character.
+char32_t Cp437Glyph(std::uint8_t code);
+
+// The code page 437 byte whose glyph is `code_point`, if there is one.
+std::optional<std::uint8_t> Cp437FromUnicode(char32_t code_point);
+
+}  // namespace tallyroot

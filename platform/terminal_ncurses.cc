@@ -1,0 +1,440 @@
+#include "platform/terminal_ncurses.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <signal.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/key_decode.h"
+#include "platform/run_time_error.h"
+
+namespace tallyroot {
+
+namespace {
+
+constexpr int kEscapeDelayMilliseconds = 25;
+constexpr char kEnlargeRequest[] = "Please enlarge the window to 80x25";
+
+// Raised when the keyboard is gone: its input ended, or reading it failed.
+constexpr int kErrorInputPastEnd = 62;
+constexpr int kErrorDeviceInputOutput = 57;
+
+// PC attribute byte.
+constexpr int kForegroundMask = 0x0F;
+constexpr int kBrightForeground = 0x08;
+constexpr int kBackgroundShift = 4;
+constexpr int kBackgroundMask = 0x07;
+constexpr int kBlinkBit = 0x80;
+constexpr int kBaseColours = 8;
+constexpr int kBrightColourOffset = 8;
+// Foregrounds 0-15 on backgrounds 0-7.
+constexpr int kColourCombinations = kBaseColours * (kBaseColours + kBrightColourOffset);
+
+// The PC numbers its colours blue-green-red; curses red-green-blue. Brown is
+// the terminal's normal (dim) yellow.
+constexpr std::array<short, kBaseColours> kCursesColourForPc = {
+    COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE,
+};
+
+// A PC cursor of three scan lines or more is the tall block; thinner ones
+// are the underline.
+constexpr int kTallCursorLines = 3;
+constexpr int kCursorInvisible = 0;
+constexpr int kCursorNormal = 1;
+constexpr int kCursorVeryVisible = 2;
+// DECSCUSR shapes (the terminfo Ss parameter); the PC cursor blinks.
+constexpr int kShapeBlinkingBlock = 1;
+constexpr int kShapeBlinkingUnderline = 3;
+
+// Cursor keys with Ctrl as xterm-style terminals (tmux among them) send
+// them, for terminal types whose terminfo has no name for them (screen):
+// without these the sequence would arrive as Esc and a few characters.
+struct KeySequence {
+  const char* key_name;
+  const char* sequence;
+};
+constexpr KeySequence kCtrlKeySequences[] = {
+    {"kLFT5", "\x1b[1;5D"}, {"kRIT5", "\x1b[1;5C"}, {"kUP5", "\x1b[1;5A"}, {"kDN5", "\x1b[1;5B"},
+    {"kHOM5", "\x1b[1;5H"}, {"kEND5", "\x1b[1;5F"}, {"kIC5", "\x1b[2;5~"}, {"kDC5", "\x1b[3;5~"},
+    {"kPRV5", "\x1b[5;5~"}, {"kNXT5", "\x1b[6;5~"},
+};
+// Key codes for those sequences are taken from here up, past curses' own.
+constexpr int kFirstOwnKeyCode = KEY_MAX + 1024;
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kEndingSignalCount = sizeof(kEndingSignals) / sizeof(kEndingSignals[0]);
+
+// What the restore paths need, kept outside any object so that a signal
+// handler and the terminate handler can reach it. The signal path may not
+// call curses (it is not async-signal-safe), so the bytes that end curses'
+// modes are worked out at start-up and written with write(2), and the saved
+// terminal mode is put back with tcsetattr, both async-signal-safe. The
+// texts are built before the handlers can use them and never change after.
+volatile sig_atomic_t g_open = 0;
+volatile sig_atomic_t g_shape_changed = 0;
+int g_mode_fd = -1;
+termios g_saved_mode{};
+std::string g_reset_modes;
+std::string g_reset_shape;
+struct sigaction g_previous_actions[kEndingSignalCount];
+std::terminate_handler g_previous_terminate = nullptr;
+
+void WriteAll(const std::string& text) {
+  const char* bytes = text.data();
+  std::size_t length = text.size();
+  while (length > 0) {
+    const ssize_t written = write(STDOUT_FILENO, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+// tputs hands out a capability's bytes (its padding syntax taken out) one by
+// one to a plain function; this one collects them.
+std::string* g_collecting = nullptr;
+int Collect(int character) {
+  g_collecting->push_back(static_cast<char>(character));
+  return character;
+}
+
+// A terminfo string, or null where the terminal has none. tigetstr answers
+// (char*)-1 for a name that is no string capability of this terminal.
+const char* Capability(const char* name) {
+  char* value = tigetstr(name);
+  const char* not_a_string = reinterpret_cast<char*>(-1);  // NOLINT(performance-no-int-to-ptr)
+  if (value == nullptr || value == not_a_string) return nullptr;
+  return value;
+}
+
+// The bytes to send for a capability string (empty for none).
+std::string Sendable(const char* value) {
+  std::string bytes;
+  if (value == nullptr) return bytes;
+  g_collecting = &bytes;
+  tputs(value, 1, Collect);
+  g_collecting = nullptr;
+  return bytes;
+}
+
+std::string SendableCapabilities(std::initializer_list<const char*> names) {
+  std::string bytes;
+  for (const char* name : names) bytes += Sendable(Capability(name));
+  return bytes;
+}
+
+// The bytes that set the cursor shape (DECSCUSR through Ss), empty where the
+// terminal has no such capability.
+std::string CursorShapeBytes(int shape) {
+  const char* set_shape = Capability("Ss");
+  return set_shape != nullptr ? Sendable(tiparm(set_shape, shape)) : std::string();
+}
+
+// The signal path: end curses' modes byte by byte, then re-raise the signal
+// with its default action (SA_RESETHAND put that back on entry), so the
+// program ends as the sender meant.
+extern "C" void RestoreOnSignal(int signal_number) {
+  if (g_open) {
+    WriteAll(g_reset_modes);
+    if (g_shape_changed) WriteAll(g_reset_shape);
+    tcsetattr(g_mode_fd, TCSADRAIN, &g_saved_mode);
+    g_open = 0;
+  }
+  raise(signal_number);
+}
+
+// The ordinary path, from the destructor and from std::terminate.
+void EndCurses() {
+  if (!g_open) return;
+  endwin();
+  if (g_shape_changed) WriteAll(g_reset_shape);
+  g_open = 0;
+}
+
+[[noreturn]] void RestoreThenTerminate() {
+  EndCurses();
+  if (g_previous_terminate != nullptr) g_previous_terminate();
+  std::abort();
+}
+
+void InstallRestoreHandlers() {
+  struct sigaction action {};
+  action.sa_handler = RestoreOnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  for (int i = 0; i < kEndingSignalCount; ++i) {
+    sigaction(kEndingSignals[i], nullptr, &g_previous_actions[i]);
+    // A signal the caller chose to ignore (nohup) stays ignored.
+    if (g_previous_actions[i].sa_handler == SIG_IGN) continue;
+    sigaction(kEndingSignals[i], &action, nullptr);
+  }
+  g_previous_terminate = std::set_terminate(RestoreThenTerminate);
+}
+
+void RemoveRestoreHandlers() {
+  for (int i = 0; i < kEndingSignalCount; ++i) {
+    sigaction(kEndingSignals[i], &g_previous_actions[i], nullptr);
+  }
+  std::set_terminate(g_previous_terminate);
+}
+
+// Curses needs a UTF-8 character type to show the glyphs; take the user's
+// locale when it is one, else the C library's built-in UTF-8 locale. Only the
+// character type changes: number formatting stays in the C locale.
+void UseUtf8CharacterType() {
+  if (std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+    return;
+  }
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+class NcursesTerminal : public Terminal {
+ public:
+  explicit NcursesTerminal(SCREEN* screen) : screen_(screen) { SetUp(); }
+  ~NcursesTerminal() override {
+    EndCurses();
+    delscreen(screen_);
+    RemoveRestoreHandlers();
+  }
+  NcursesTerminal(const NcursesTerminal&) = delete;
+  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+  void Present(const ScreenCells& cells, const CursorState& cursor) override {
+    // The console presents before every key take, also while it polls; an
+    // unchanged screen needs no work.
+    if (presented_ && !clear_first_ && cells == cells_ && cursor == cursor_) return;
+    cells_ = cells;
+    cursor_ = cursor;
+    presented_ = true;
+    Draw();
+  }
+
+  std::string TakeKeyText(bool wait) override {
+    timeout(wait ? -1 : 0);
+    while (true) {
+      wint_t key = 0;
+      errno = 0;
+      const int kind = get_wch(&key);
+      if (kind == ERR) {
+        if (!wait) return {};
+        if (errno == EINTR) continue;
+        RaiseError(errno == 0 ? kErrorInputPastEnd : kErrorDeviceInputOutput);
+      }
+      std::string text;
+      if (kind == KEY_CODE_YES) {
+        if (key == KEY_RESIZE) {
+          // Curses has already taken the new size; the screen is drawn again
+          // from the last cells shown.
+          clear_first_ = true;
+          if (presented_) Draw();
+          continue;
+        }
+        text = KeyTextForKeyName(KeyName(static_cast<int>(key)));
+      } else {
+        text = KeyTextForCharacter(static_cast<char32_t>(key));
+      }
+      if (!text.empty()) return text;
+    }
+  }
+
+  // A terminal bell has neither pitch nor length.
+  void Tone(int, int) override { beep(); }
+
+ private:
+  enum class ColourMode { kNone, kBoldForBright, kSixteen };
+
+  void SetUp() {
+    raw();
+    noecho();
+    nonl();
+    meta(stdscr, TRUE);
+    keypad(stdscr, TRUE);
+    set_escdelay(kEscapeDelayMilliseconds);
+    DefineMissingKeys();
+    block_shape_ = CursorShapeBytes(kShapeBlinkingBlock);
+    underline_shape_ = CursorShapeBytes(kShapeBlinkingUnderline);
+    if (has_colors()) {
+      start_color();
+      const bool pairs_for_all = COLOR_PAIRS > kColourCombinations;
+      colour_mode_ = COLORS >= kBaseColours + kBrightColourOffset && pairs_for_all
+                         ? ColourMode::kSixteen
+                         : ColourMode::kBoldForBright;
+    }
+    pair_numbers_.fill(-1);
+  }
+
+  void DefineMissingKeys() {
+    int code = kFirstOwnKeyCode;
+    for (const KeySequence& key : kCtrlKeySequences) {
+      if (Capability(key.key_name) != nullptr || key_defined(key.sequence) != 0) continue;
+      while (has_key(code)) ++code;
+      define_key(key.sequence, code);
+      own_key_names_.emplace(code, key.key_name);
+      ++code;
+    }
+  }
+
+  std::string KeyName(int code) const {
+    const auto own = own_key_names_.find(code);
+    if (own != own_key_names_.end()) return own->second;
+    const char* name = keyname(code);
+    return name != nullptr ? name : "";
+  }
+
+  void Draw() {
+    if (LINES < kScreenRows || COLS < kScreenColumns) {
+      DrawEnlargeRequest();
+    } else {
+      DrawCells();
+    }
+    refresh();
+    SendCursorShape();
+  }
+
+  void DrawEnlargeRequest() {
+    erase();
+    const int length = static_cast<int>(sizeof(kEnlargeRequest) - 1);
+    const int column = COLS > length ? (COLS - length) / 2 : 0;
+    mvaddnstr((LINES - 1) / 2, column, kEnlargeRequest, COLS - column);
+    curs_set(kCursorInvisible);
+    clear_first_ = true;
+  }
+
+  void DrawCells() {
+    // A larger terminal shows the screen at its top left and blanks around it.
+    if (clear_first_) erase();
+    clear_first_ = false;
+    for (int row = 0; row < kScreenRows; ++row) {
+      for (int column = 0; column < kScreenColumns; ++column) {
+        DrawCell(row, column, cells_[row * kScreenColumns + column]);
+      }
+    }
+    ShowCursor();
+  }
+
+  void DrawCell(int row, int column, const Cell& cell) {
+    const wchar_t glyph[] = {static_cast<wchar_t>(Cp437Glyph(cell.code)), L'\0'};
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+    const int foreground = cell.attribute & kForegroundMask;
+    const int background = (cell.attribute >> kBackgroundShift) & kBackgroundMask;
+    const bool bright = (foreground & kBrightForeground) != 0;
+    switch (colour_mode_) {
+      case ColourMode::kSixteen:
+        pair = PairFor(kCursesColourForPc[foreground & (kBaseColours - 1)] +
+                           (bright ? kBrightColourOffset : 0),
+                       kCursesColourForPc[background]);
+        break;
+      case ColourMode::kBoldForBright:
+        pair = PairFor(kCursesColourForPc[foreground & (kBaseColours - 1)],
+                       kCursesColourForPc[background]);
+        if (bright) attributes |= A_BOLD;
+        break;
+      case ColourMode::kNone:
+        // Without colours a coloured background (a menu bar, a form) is
+        // shown reversed so that it still stands out.
+        if (background != 0) attributes |= A_REVERSE;
+        if (bright) attributes |= A_BOLD;
+        break;
+    }
+    if ((cell.attribute & kBlinkBit) != 0) attributes |= A_BLINK;
+    cchar_t character;
+    setcchar(&character, glyph, attributes, pair, nullptr);
+    // At the bottom right corner curses stores the character and then reports
+    // that the cursor cannot advance; that is not a failure here.
+    mvadd_wch(row, column, &character);
+  }
+
+  // Colour pairs are made on first use; white on black is curses' pair 0.
+  short PairFor(int foreground, int background) {
+    if (foreground == COLOR_WHITE && background == COLOR_BLACK) return 0;
+    const int combination = background * (kBaseColours + kBrightColourOffset) + foreground;
+    int& number = pair_numbers_[combination];
+    if (number < 0) {
+      if (next_pair_ >= COLOR_PAIRS) return 0;
+      number = next_pair_++;
+      init_pair(static_cast<short>(number), static_cast<short>(foreground),
+                static_cast<short>(background));
+    }
+    return static_cast<short>(number);
+  }
+
+  void ShowCursor() {
+    move(cursor_.row - 1, cursor_.column - 1);
+    if (!cursor_.visible) {
+      curs_set(kCursorInvisible);
+      return;
+    }
+    const bool tall = cursor_.stop_line - cursor_.start_line >= kTallCursorLines;
+    if (block_shape_.empty()) {
+      curs_set(tall ? kCursorVeryVisible : kCursorNormal);
+      return;
+    }
+    curs_set(kCursorNormal);
+    wanted_shape_ = tall ? &block_shape_ : &underline_shape_;
+  }
+
+  // Curses knows nothing of the shape, so its bytes go out after curses has
+  // written its own, and only when the shape changes.
+  void SendCursorShape() {
+    if (wanted_shape_ == nullptr || wanted_shape_ == sent_shape_) return;
+    WriteAll(*wanted_shape_);
+    sent_shape_ = wanted_shape_;
+    g_shape_changed = 1;
+  }
+
+  SCREEN* screen_;
+  ColourMode colour_mode_ = ColourMode::kNone;
+  std::map<int, std::string> own_key_names_;
+  std::array<int, kColourCombinations> pair_numbers_{};
+  int next_pair_ = 1;
+  std::string block_shape_;
+  std::string underline_shape_;
+  const std::string* wanted_shape_ = nullptr;
+  const std::string* sent_shape_ = nullptr;
+  bool clear_first_ = true;
+  bool presented_ = false;
+  ScreenCells cells_{};
+  CursorState cursor_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Terminal> OpenNcursesTerminal() {
+  if (g_open) throw std::logic_error("the terminal is already open");
+  UseUtf8CharacterType();
+  g_mode_fd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO;
+  const bool have_mode = tcgetattr(g_mode_fd, &g_saved_mode) == 0;
+  // Installed before curses starts, so that curses keeps its own handlers for
+  // these signals out (they would exit instead of re-raising).
+  InstallRestoreHandlers();
+  SCREEN* screen = have_mode ? newterm(nullptr, stdout, stdin) : nullptr;
+  if (screen == nullptr) {
+    RemoveRestoreHandlers();
+    const char* type = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot use this terminal (TERM=") +
+                             (type != nullptr ? type : "") + ")");
+  }
+  g_reset_modes = SendableCapabilities({"sgr0", "op", "cnorm", "rmkx", "rmcup"});
+  g_reset_shape = SendableCapabilities({"Se"});
+  g_shape_changed = 0;
+  g_open = 1;
+  return std::make_unique<NcursesTerminal>(screen);
+}
+
+}  // namespace tallyroot

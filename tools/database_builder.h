@@ -20,7 +20,7 @@ namespace tallyroot {
 //     burial bytes 73 A1 96 00  or the four bytes in hexadecimal
 //     parents 3               the marriage of this individual's parents
 //   marriage 3 1 2            marriage 3 has the spouses RIN 1 and RIN 2
-//   name Ørsted               a dictionary text that no individual uses
+//   name Ångström             a dictionary text that no individual uses
 //   header "  1234    "       bytes 1-10 of the header (default: the highest
 //                             RIN given, right-aligned)
 //   raw INDIV2.DAT 93 FF FF   bytes written over the built file at an offset

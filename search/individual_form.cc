@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "database/readers.h"
 #include "dates/decode_date.h"
@@ -11,14 +12,16 @@ namespace tallyroot {
 
 namespace {
 
-constexpr int kRuleLength = 79;
-const std::string kDoubleRule(kRuleLength, '=');
-const std::string kSingleRule(kRuleLength, '-');
-constexpr const char* kPlaceRow1 = "Place1:                            Place2:";
-constexpr const char* kPlaceRow2 = "Place3:                            Place4:";
+constexpr std::string_view kDoubleRule =
+    "===============================================================================";
+constexpr std::string_view kSingleRule =
+    "-------------------------------------------------------------------------------";
+static_assert(kDoubleRule.size() == 79 && kSingleRule.size() == 79);
+constexpr std::string_view kPlaceRow1 = "Place1:                            Place2:";
+constexpr std::string_view kPlaceRow2 = "Place3:                            Place4:";
 
 // Rows 1 to 21 of the form, printed one after another from row 1, column 1.
-const std::array<std::string, 21> kFormLines = {
+constexpr std::array<std::string_view, 21> kFormLines = {
     "                              Individual Search",              //  1
     kDoubleRule,                                                    //  2
     "Surname:                   Given1:                   Sex:",    //  3
@@ -51,7 +54,7 @@ constexpr std::array<int, kFormFieldCount> kDisplayOrder = {
 
 void DrawIndividualForm(Console& console) {
   ClearScreen(console);
-  for (const std::string& line : kFormLines) PrintText(console, kToScreen, line, true);
+  for (const std::string_view line : kFormLines) PrintText(console, kToScreen, line, true);
 }
 
 void ShowIndividual(Console& console, std::string_view folder, int foreground, int background,

@@ -83,7 +83,7 @@ bool TakeCriterion(Console& console, std::string_view folder, const FormField& f
     return true;
   }
   std::int16_t& node = criteria.nodes[field.slot];
-  node = text.empty() ? 0 : FindNameNode(console, folder, text);
+  node = text.empty() ? std::int16_t{0} : FindNameNode(console, folder, text);
   return text.empty() || node != 0;
 }
 

@@ -31,14 +31,15 @@ const testing::TempFolder& LargestDatabase() {
     file.replace(1, 10, "     32767");
     for (std::size_t rin = 1; rin <= kIndividuals; ++rin) file[rin * kIndividualRecordLength] = 1;
     testing::WriteBytes(folder.File("INDIV2.DAT"), file);
-    testing::WriteBytes(folder.File("NAME2.DAT"), std::string(2 * kNameNodeLength, '\0'));
+    testing::WriteBytes(folder.File("NAME2.DAT"),
+                        std::string(std::size_t{2} * kNameNodeLength, '\0'));
     return true;
   }();
   benchmark::DoNotOptimize(written);
   return folder;
 }
 
-void BM_ScanWithoutMatch(benchmark::State& state) {
+void ScanWithoutMatch(benchmark::State& state) {
   const testing::TempFolder& folder = LargestDatabase();
   testing::TestConsole t;
   SearchCriteria criteria;
@@ -51,9 +52,9 @@ void BM_ScanWithoutMatch(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kIndividuals);
 }
-BENCHMARK(BM_ScanWithoutMatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanWithoutMatch)->Unit(benchmark::kMillisecond);
 
-void BM_BareOpenReadClose(benchmark::State& state) {
+void BareOpenReadClose(benchmark::State& state) {
   const std::string path = LargestDatabase().File("INDIV2.DAT");
   std::array<std::uint8_t, kIndividualRecordLength> buffer{};
   for (auto _ : state) {
@@ -69,7 +70,7 @@ void BM_BareOpenReadClose(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kIndividuals);
 }
-BENCHMARK(BM_BareOpenReadClose)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareOpenReadClose)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tallyroot

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "database/readers.h"
 #include "tests/support/temp_folder.h"
@@ -22,7 +23,7 @@ individual 1
   given John
 )";
 
-const std::string kNotFound = "Name not found in NAME2.DAT.  Hit <Enter>";
+constexpr std::string_view kNotFound = "Name not found in NAME2.DAT.  Hit <Enter>";
 
 // Row 23 filled with x in 7 on 1, the colours the form uses.
 void FillMessageRow(TestConsole& t) {
@@ -54,7 +55,7 @@ TEST(FindNameNode, ShowsTheMessageOnRowTwentyThreeWhileWaiting) {
 
   EXPECT_THROW(FindNameNode(t.console, folder.DatabaseFolder(), "Smyth"), KeysExhausted);
 
-  EXPECT_EQ(RowText(t.console, 23), kNotFound + std::string(39, 'x'));
+  EXPECT_EQ(RowText(t.console, 23), std::string(kNotFound) + std::string(39, 'x'));
   EXPECT_EQ(ColoursAt(t.console, 23, 1), "14/4");
   EXPECT_EQ(ColoursAt(t.console, 23, 42), "7/1");
 }

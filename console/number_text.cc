@@ -45,7 +45,7 @@ NumberTemplate ParseTemplate(std::string_view number_template) {
 }
 
 // A magnitude as decimal digits with the point after `integer_digits` of
-// them (none or fewer than all when the value is small).
+// them; below 1 that count is 0 or negative (zeros between point and digits).
 struct Decimal {
   std::string digits;
   int integer_digits = 0;

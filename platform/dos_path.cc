@@ -130,12 +130,25 @@ void MapDrive(char letter, std::string host_folder) {
   MappedDrives()[DriveIndex(letter)] = std::move(host_folder);
 }
 
-std::string HostPath(std::string_view dos_path) {
+namespace {
+
+SplitPath CheckedSplit(std::string_view dos_path) {
   if (dos_path.find('\0') != std::string_view::npos) RaiseError(kBadFileName);
-  const SplitPath split = Split(dos_path);
+  SplitPath split = Split(dos_path);
   for (const std::string_view name : split.names) {
     if (name.size() > NAME_MAX) RaiseError(kBadFileName);
   }
+  return split;
+}
+
+}  // namespace
+
+std::string HostPathAsWritten(std::string_view dos_path) {
+  return Assemble(CheckedSplit(dos_path));
+}
+
+std::string HostPath(std::string_view dos_path) {
+  const SplitPath split = CheckedSplit(dos_path);
   // Most paths are spelt as the host spells them: one look-up settles it.
   const std::string as_written = Assemble(split);
   if (Exists(as_written)) return as_written;

@@ -18,4 +18,9 @@ void MapDrive(char letter, std::string host_folder);
 // a folder on the way does not exist and 64 for a name the host cannot hold.
 std::string HostPath(std::string_view dos_path);
 
+// The host path for a DOS path spelt exactly as given, without looking at the
+// file system: the cheap first try of an open that is repeated once per
+// record read. Raises 64 like HostPath.
+std::string HostPathAsWritten(std::string_view dos_path);
+
 }  // namespace tallyroot

@@ -34,9 +34,15 @@ std::size_t ReadAt(int descriptor, std::int64_t offset, std::span<std::uint8_t> 
 
 }  // namespace
 
+// Every record read opens its file anew, so the common case (the file exists
+// as spelt and may be written) costs the open alone; only when that fails are
+// the names matched without regard to case and the other kinds of access
+// tried.
 RecordFile::RecordFile(std::string_view dos_path, int record_length)
-    : descriptor_(OpenRecordDescriptor(HostPath(dos_path), OpenOnHost)),
-      record_length_(record_length) {}
+    : descriptor_(OpenOnHost(HostPathAsWritten(dos_path), RecordAccess::kReadWrite)),
+      record_length_(record_length) {
+  if (descriptor_ < 0) descriptor_ = OpenRecordDescriptor(HostPath(dos_path), OpenOnHost);
+}
 
 // Nothing was written, so closing cannot lose data and its result is of no
 // use.

@@ -2,17 +2,12 @@
 
 #include <curses.h>
 #include <langinfo.h>
-#include <signal.h>
-#include <term.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -20,6 +15,8 @@
 #include "platform/cp437.h"
 #include "platform/key_decode.h"
 #include "platform/run_time_error.h"
+#include "platform/terminal_restore.h"
+#include "platform/terminfo_bytes.h"
 
 namespace tallyroot {
 
@@ -75,122 +72,11 @@ constexpr KeySequence kCtrlKeySequences[] = {
 // Key codes for those sequences are taken from here up, past curses' own.
 constexpr int kFirstOwnKeyCode = KEY_MAX + 1024;
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kEndingSignalCount = sizeof(kEndingSignals) / sizeof(kEndingSignals[0]);
-
-// What the restore paths need, kept outside any object so that a signal
-// handler and the terminate handler can reach it. The signal path may not
-// call curses (it is not async-signal-safe), so the bytes that end curses'
-// modes are worked out at start-up and written with write(2), and the saved
-// terminal mode is put back with tcsetattr, both async-signal-safe. The
-// texts are built before the handlers can use them and never change after.
-volatile sig_atomic_t g_open = 0;
-volatile sig_atomic_t g_shape_changed = 0;
-int g_mode_fd = -1;
-termios g_saved_mode{};
-std::string g_reset_modes;
-std::string g_reset_shape;
-struct sigaction g_previous_actions[kEndingSignalCount];
-std::terminate_handler g_previous_terminate = nullptr;
-
-void WriteAll(const std::string& text) {
-  const char* bytes = text.data();
-  std::size_t length = text.size();
-  while (length > 0) {
-    const ssize_t written = write(STDOUT_FILENO, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
-
-// tputs hands out a capability's bytes (its padding syntax taken out) one by
-// one to a plain function; this one collects them.
-std::string* g_collecting = nullptr;
-int Collect(int character) {
-  g_collecting->push_back(static_cast<char>(character));
-  return character;
-}
-
-// A terminfo string, or null where the terminal has none. tigetstr answers
-// (char*)-1 for a name that is no string capability of this terminal.
-const char* Capability(const char* name) {
-  char* value = tigetstr(name);
-  const char* not_a_string = reinterpret_cast<char*>(-1);  // NOLINT(performance-no-int-to-ptr)
-  if (value == nullptr || value == not_a_string) return nullptr;
-  return value;
-}
-
-// The bytes to send for a capability string (empty for none).
-std::string Sendable(const char* value) {
-  std::string bytes;
-  if (value == nullptr) return bytes;
-  g_collecting = &bytes;
-  tputs(value, 1, Collect);
-  g_collecting = nullptr;
-  return bytes;
-}
-
-std::string SendableCapabilities(std::initializer_list<const char*> names) {
-  std::string bytes;
-  for (const char* name : names) bytes += Sendable(Capability(name));
-  return bytes;
-}
-
 // The bytes that set the cursor shape (DECSCUSR through Ss), empty where the
 // terminal has no such capability.
 std::string CursorShapeBytes(int shape) {
-  const char* set_shape = Capability("Ss");
-  return set_shape != nullptr ? Sendable(tiparm(set_shape, shape)) : std::string();
-}
-
-// The signal path: end curses' modes byte by byte, then re-raise the signal
-// with its default action (SA_RESETHAND put that back on entry), so the
-// program ends as the sender meant.
-extern "C" void RestoreOnSignal(int signal_number) {
-  if (g_open) {
-    WriteAll(g_reset_modes);
-    if (g_shape_changed) WriteAll(g_reset_shape);
-    tcsetattr(g_mode_fd, TCSADRAIN, &g_saved_mode);
-    g_open = 0;
-  }
-  raise(signal_number);
-}
-
-// The ordinary path, from the destructor and from std::terminate.
-void EndCurses() {
-  if (!g_open) return;
-  endwin();
-  if (g_shape_changed) WriteAll(g_reset_shape);
-  g_open = 0;
-}
-
-[[noreturn]] void RestoreThenTerminate() {
-  EndCurses();
-  if (g_previous_terminate != nullptr) g_previous_terminate();
-  std::abort();
-}
-
-void InstallRestoreHandlers() {
-  struct sigaction action {};
-  action.sa_handler = RestoreOnSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  for (int i = 0; i < kEndingSignalCount; ++i) {
-    sigaction(kEndingSignals[i], nullptr, &g_previous_actions[i]);
-    // A signal the caller chose to ignore (nohup) stays ignored.
-    if (g_previous_actions[i].sa_handler == SIG_IGN) continue;
-    sigaction(kEndingSignals[i], &action, nullptr);
-  }
-  g_previous_terminate = std::set_terminate(RestoreThenTerminate);
-}
-
-void RemoveRestoreHandlers() {
-  for (int i = 0; i < kEndingSignalCount; ++i) {
-    sigaction(kEndingSignals[i], &g_previous_actions[i], nullptr);
-  }
-  std::set_terminate(g_previous_terminate);
+  const char* set_shape = TerminfoString("Ss");
+  return set_shape != nullptr ? SendableBytes(tiparm(set_shape, shape)) : std::string();
 }
 
 // Curses needs a UTF-8 character type to show the glyphs; take the user's
@@ -207,9 +93,9 @@ class NcursesTerminal : public Terminal {
  public:
   explicit NcursesTerminal(SCREEN* screen) : screen_(screen) { SetUp(); }
   ~NcursesTerminal() override {
-    EndCurses();
+    EndCursesNow();
     delscreen(screen_);
-    RemoveRestoreHandlers();
+    RemoveTerminalRestore();
   }
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -281,7 +167,7 @@ class NcursesTerminal : public Terminal {
   void DefineMissingKeys() {
     int code = kFirstOwnKeyCode;
     for (const KeySequence& key : kCtrlKeySequences) {
-      if (Capability(key.key_name) != nullptr || key_defined(key.sequence) != 0) continue;
+      if (TerminfoString(key.key_name) != nullptr || key_defined(key.sequence) != 0) continue;
       while (has_key(code)) ++code;
       define_key(key.sequence, code);
       own_key_names_.emplace(code, key.key_name);
@@ -393,9 +279,9 @@ class NcursesTerminal : public Terminal {
   // written its own, and only when the shape changes.
   void SendCursorShape() {
     if (wanted_shape_ == nullptr || wanted_shape_ == sent_shape_) return;
-    WriteAll(*wanted_shape_);
+    WriteToTerminal(*wanted_shape_);
     sent_shape_ = wanted_shape_;
-    g_shape_changed = 1;
+    NoteCursorShapeChanged();
   }
 
   SCREEN* screen_;
@@ -416,24 +302,18 @@ class NcursesTerminal : public Terminal {
 }  // namespace
 
 std::unique_ptr<Terminal> OpenNcursesTerminal() {
-  if (g_open) throw std::logic_error("the terminal is already open");
+  if (TerminalRestoreArmed()) throw std::logic_error("the terminal is already open");
   UseUtf8CharacterType();
-  g_mode_fd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO;
-  const bool have_mode = tcgetattr(g_mode_fd, &g_saved_mode) == 0;
-  // Installed before curses starts, so that curses keeps its own handlers for
-  // these signals out (they would exit instead of re-raising).
-  InstallRestoreHandlers();
-  SCREEN* screen = have_mode ? newterm(nullptr, stdout, stdin) : nullptr;
+  // The restore handlers go in before curses starts, which keeps curses' own
+  // handlers for those signals out (they would exit instead of re-raising).
+  SCREEN* screen = PrepareTerminalRestore() ? newterm(nullptr, stdout, stdin) : nullptr;
   if (screen == nullptr) {
-    RemoveRestoreHandlers();
+    RemoveTerminalRestore();
     const char* type = std::getenv("TERM");
     throw std::runtime_error(std::string("cannot use this terminal (TERM=") +
                              (type != nullptr ? type : "") + ")");
   }
-  g_reset_modes = SendableCapabilities({"sgr0", "op", "cnorm", "rmkx", "rmcup"});
-  g_reset_shape = SendableCapabilities({"Se"});
-  g_shape_changed = 0;
-  g_open = 1;
+  ArmTerminalRestore();
   return std::make_unique<NcursesTerminal>(screen);
 }
 

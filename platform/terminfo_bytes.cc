@@ -1,0 +1,60 @@
+#include "platform/terminfo_bytes.h"
+
+#include <curses.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace tallyroot {
+
+namespace {
+
+// tputs hands out a capability's bytes one by one to a plain function; this
+// one collects them.
+std::string* g_collecting = nullptr;
+int Collect(int character) {
+  g_collecting->push_back(static_cast<char>(character));
+  return character;
+}
+
+}  // namespace
+
+// tigetstr answers (char*)-1 for a name that is no string capability of
+// this terminal.
+const char* TerminfoString(const char* name) {
+  char* value = tigetstr(name);
+  const char* not_a_string = reinterpret_cast<char*>(-1);  // NOLINT(performance-no-int-to-ptr)
+  if (value == nullptr || value == not_a_string) return nullptr;
+  return value;
+}
+
+std::string SendableBytes(const char* value) {
+  std::string bytes;
+  if (value == nullptr) return bytes;
+  g_collecting = &bytes;
+  tputs(value, 1, Collect);
+  g_collecting = nullptr;
+  return bytes;
+}
+
+std::string SendableCapabilities(std::initializer_list<const char*> names) {
+  std::string bytes;
+  for (const char* name : names) bytes += SendableBytes(TerminfoString(name));
+  return bytes;
+}
+
+// Only write(2): no allocation, no stdio, so a signal handler may call it.
+void WriteToTerminal(const std::string& bytes) {
+  const char* next = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = write(STDOUT_FILENO, next, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    next += written;
+    left -= static_cast<std::size_t>(written);
+  }
+}
+
+}  // namespace tallyroot

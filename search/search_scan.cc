@@ -1,5 +1,6 @@
 #include "search/search_scan.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -62,10 +63,17 @@ void ScanIndividuals(Console& console, std::string_view folder, const SearchCrit
   RecordFile individuals(std::string(folder).append(kIndividualFileName), kIndividualRecordLength);
   std::array<std::uint8_t, kIndividualRecordLength> header{};
   individuals.Read(kHeaderRecord, header);
-  const std::int32_t highest_rin = HighestRinFromHeader(header);
+  std::int64_t last_rin = HighestRinFromHeader(header);
+  // A record past the end of the file reads as zeros, which agrees with no
+  // used criterion; so such a scan may stop where the file ends and a damaged
+  // header naming a huge highest RIN costs nothing. (RecordCount counts the
+  // header record, which also covers a last record cut short.)
+  if (!MatchesCriteria(criteria, IndividualRecord{})) {
+    last_rin = std::min(last_rin, individuals.RecordCount());
+  }
 
   // 64 bits, so that a header holding the largest 32-bit number ends the loop.
-  for (std::int64_t rin = 1; rin <= highest_rin; ++rin) {
+  for (std::int64_t rin = 1; rin <= last_rin; ++rin) {
     const auto this_rin = static_cast<std::int32_t>(rin);
     ReadIndividual(folder, this_rin, record);
     if (!MatchesCriteria(criteria, record)) continue;

@@ -81,6 +81,26 @@ TEST(SearchScan, TestsTheRinsTheHeaderNames) {
   }
 }
 
+// Records past the end of the file read as zeros: an untouched form offers
+// them, a used criterion can never match them, so that scan ends with the
+// file even when a damaged header names two thousand million individuals.
+TEST(SearchScan, ReadsPastTheEndOnlyWhereAZeroRecordCouldMatch) {
+  const struct {
+    const char* header;
+    const char* keys;
+    std::vector<int> offered;
+  } cases[] = {
+      {R"(header "         7")", "{F1}", {1, 2, 3, 4, 5, 6, 7}},
+      {R"(header "2000000000")", "Brown{F1}", {5}},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    folder.Build(std::string(kFamily) + c.header + "\n");
+    SearchRun run(c.keys);
+    EXPECT_EQ(run.Offered(folder), c.offered) << c.header;
+  }
+}
+
 TEST(SearchScan, ShowsEachMatchInTheFormAndAsksAboutIt) {
   TempFolder folder;
   folder.Build(kFamily);

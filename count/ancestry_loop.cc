@@ -18,7 +18,7 @@ constexpr std::size_t kRinMarks = std::numeric_limits<std::int16_t>::max() + std
 struct PathStep {
   std::int16_t rin;
   Parents parents;
-  std::size_t next = 0;
+  std::uint8_t next = 0;
 };
 
 }  // namespace

@@ -67,15 +67,13 @@ bool CallsForLoopCheck(int generation, std::int32_t count, std::int32_t highest_
 
 }  // namespace
 
-// A damaged database in which someone is his own ancestor never gives an
-// empty generation. Such a loop either keeps a generation growing, until it
-// holds more entries than the database has RINs, or keeps the walk going
-// past a depth sound pedigrees rarely reach; at the first of these the exact
-// check runs. Until then every generation has at most as many entries as a
-// list can name RINs (32767), the one that calls for the check at most twice
-// that, and there are at most 60 lists, so a loop is found in bounded time
-// and disk. A sound database passes the check and is counted
-// to its end as before.
+// In a damaged database where someone is his own ancestor no generation is
+// ever empty. Such a loop either makes a generation outgrow the RINs a list
+// can name (at most 32767, or HighestRin when lower), or carries the walk
+// past generation 60; at the first of these the exact loop check runs, once.
+// Before it, no list holds more than twice 32767 entries and there are at
+// most 60 lists, so time and disk stay bounded. A sound database passes the
+// check and is counted to its end as before.
 void WalkAncestors(Console& console, Report& report, std::string_view folder, std::int32_t rin,
                    std::int32_t highest_rin, std::int16_t parents_marriage,
                    IndividualRecord& individual, MarriageRecord& marriage) {

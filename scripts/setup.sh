@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake make pkgconf libncurses-dev ncurses-term)
+packages=(g++ cmake make pkgconf libncurses-dev ncurses-base)
 build_options=(-DTALLYROOT_TESTS=OFF -DTALLYROOT_BENCHMARKS=OFF)
 if [ "${1:-}" = "--tests" ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev)

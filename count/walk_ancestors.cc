@@ -5,6 +5,7 @@
 
 #include "count/ancestry_loop.h"
 #include "count/generation_list.h"
+#include "count/list_folder.h"
 #include "count/parents.h"
 #include "count/report_lines.h"
 #include "database/readers.h"
@@ -42,11 +43,11 @@ std::int32_t ListParents(Console& console, FileChannel& list, const Parents& par
 
 // Builds list `number` from the individuals of list number - 1; gives its
 // count. Only one RIN and one record of each kind are held at a time.
-std::int32_t BuildList(Console& console, std::string_view folder, int number,
-                       std::int32_t highest_rin, IndividualRecord& individual,
+std::int32_t BuildList(Console& console, std::string_view folder, const ListFolder& lists,
+                       int number, std::int32_t highest_rin, IndividualRecord& individual,
                        MarriageRecord& marriage) {
-  TextFileReader previous(GenerationListName(folder, number - 1));
-  FileChannel next(GenerationListName(folder, number));
+  TextFileReader previous(ListName(lists, number - 1));
+  FileChannel next(ListName(lists, number));
   std::int32_t count = 0;
   std::int32_t rin = 0;
   while (ReadListEntry(previous, rin)) {
@@ -83,9 +84,10 @@ void WalkAncestors(Console& console, Report& report, std::string_view folder, st
     ReportNoParents(console, report, rin);
     return;
   }
+  ListFolder lists(folder);
   std::int32_t count = 0;
   {
-    FileChannel first(GenerationListName(folder, 1));
+    FileChannel first(ListName(lists, 1));
     count = ListParents(console, first, parents);
     first.file.Close();
   }
@@ -97,14 +99,14 @@ void WalkAncestors(Console& console, Report& report, std::string_view folder, st
   for (;;) {
     if (last == std::numeric_limits<std::int16_t>::max()) RaiseError(kOverflowError);
     // List `last` holds generation last + 1.
-    count = BuildList(console, folder, last, highest_rin, individual, marriage);
+    count = BuildList(console, folder, lists, last, highest_rin, individual, marriage);
     if (count == 0) break;
     const auto generation = static_cast<std::int16_t>(last + 1);
     if (!loop_checked && CallsForLoopCheck(generation, count, highest_rin)) {
       loop_checked = true;
       if (AncestryLoops(folder, highest_rin, parents_marriage, individual, marriage)) {
         ReportAncestryLoop(console, report, last, total);
-        DeleteFilesMatching(folder, kGenerationListMask);
+        DeleteLists(lists);
         return;
       }
     }
@@ -113,7 +115,7 @@ void WalkAncestors(Console& console, Report& report, std::string_view folder, st
     ReportGeneration(console, report, generation, count);
   }
   ReportLastGeneration(console, report, last, total);
-  DeleteFilesMatching(folder, kGenerationListMask);
+  DeleteLists(lists);
 }
 
 }  // namespace tallyroot

@@ -76,12 +76,31 @@ Outcome RunOn(const TempFolder& folder, const std::string& keys) {
   return outcome;
 }
 
-TEST(DamagedDatabase, HeaderWithoutNumberRefusesEveryRin) {
+constexpr std::string_view kLoopMessage =
+    "The ancestry loops back on itself: an individual is his own ancestor.";
+
+bool Shows(const ProgramRun& run, std::string_view text) {
+  return run.last_wait_screen.find(text) != std::string::npos;
+}
+
+// The screen row that holds `text`, without its trailing blanks; empty when
+// none does.
+std::string LineWith(const ProgramRun& run, std::string_view text) {
+  const std::string& screen = run.last_wait_screen;
+  const std::size_t found = screen.find(text);
+  if (found == std::string::npos) return "";
+  const std::size_t start = screen.rfind('\n', found) + 1;
+  return screen.substr(start, screen.find('\n', found) - start);
+}
+
+TEST(DamagedDatabase, HeaderWithoutNumberHasNoIndividuals) {
   TempFolder folder;
   folder.Build(std::string(kSoundFamily) + "header \"  none    \"\n");
-  const Outcome outcome = RunOn(folder, OpenFolderKeys(folder) + "11{Enter}");
-  EXPECT_NE(outcome.run.last_wait_screen.find("RINs must be between 1 and 0 .  Hit <Enter>"),
-            std::string::npos);
+  const Outcome by_rin = RunOn(folder, OpenFolderKeys(folder) + "11{Enter}");
+  EXPECT_TRUE(Shows(by_rin.run, "RINs must be between 1 and 0 .  Hit <Enter>"));
+  // The scan takes the same highest RIN and so examines no record.
+  const Outcome by_search = RunOn(folder, OpenFolderKeys(folder) + "2Carver{F1}");
+  EXPECT_TRUE(Shows(by_search.run, "No match found.  Hit <Enter>"));
 }
 
 TEST(DamagedDatabase, NegativeNameNodeEndsWithErrorNumber63) {
@@ -92,6 +111,16 @@ TEST(DamagedDatabase, NegativeNameNodeEndsWithErrorNumber63) {
   EXPECT_EQ(outcome.run.ending, Ending::kProgramEnd);
   EXPECT_NE(outcome.run.last_wait_screen.find("Error number  63  has occurred."),
             std::string::npos);
+}
+
+TEST(DamagedDatabase, NegativeDictionaryLinksEndTheSearchWithErrorNumber63) {
+  TempFolder folder;
+  // Node 1, the root, is record 2: both its links become -1, so the lookup
+  // of any other text goes on to a node that cannot be read.
+  folder.Build(std::string(kSoundFamily) + "raw NAME2.DAT 21 FF FF\nraw NAME2.DAT 40 FF FF\n");
+  const Outcome outcome = RunOn(folder, OpenFolderKeys(folder) + "2Nobody{F1}x" + "xxxx");
+  EXPECT_EQ(outcome.run.ending, Ending::kProgramEnd);
+  EXPECT_TRUE(Shows(outcome.run, "Error number  63  has occurred."));
 }
 
 TEST(DamagedDatabase, CyclicDictionaryEndsTheLookupAsNotFound) {
@@ -169,6 +198,21 @@ marriage 3 1 0
     const Outcome outcome = RunOn(folder, CountKeys(folder, "1"));
     EXPECT_EQ(outcome.run.ending, Ending::kProgramEnd);
     EXPECT_FALSE(outcome.lists_left);
+
+    // The user is told why the count stopped, and a report file ends with
+    // the same lines as the screen.
+    const Outcome on_screen = RunOn(folder, OpenFolderKeys(folder) + "11{Enter}Y1");
+    const std::string stopped = LineWith(on_screen.run, "Counting stopped after generation #");
+    const std::string total = LineWith(on_screen.run, "The total number of ancestors counted is");
+    EXPECT_TRUE(Shows(on_screen.run, kLoopMessage));
+    EXPECT_FALSE(stopped.empty());
+    EXPECT_FALSE(total.empty());
+    const Outcome to_file = RunOn(folder, OpenFolderKeys(folder) + "11{Enter}Y3{Enter}x0xxxx");
+    EXPECT_EQ(to_file.run.ending, Ending::kProgramEnd);
+    EXPECT_FALSE(to_file.lists_left);
+    EXPECT_TRUE(
+        ReadBytes(folder.File("PRINT.DAT"))
+            .ends_with(std::string(kLoopMessage) + "\r\n" + stopped + " \r\n" + total + " \r\n"));
   }
 }
 

@@ -4,7 +4,7 @@
 
 namespace tallyroot {
 
-void SetColours(Console& console, ColourPair colours) {
+void SetColours(Console& console, TextColours colours) {
   SetColor(console, colours.foreground, colours.background);
 }
 

@@ -102,7 +102,7 @@ bool UserQuits(Console& console) {
   }
 }
 
-void DrawForm(Console& console, ColourPair normal, ColourPair message) {
+void DrawForm(Console& console, TextColours normal, TextColours message) {
   SetColours(console, normal);
   DrawIndividualForm(console);
   SetColours(console, message);
@@ -116,8 +116,8 @@ void DrawForm(Console& console, ColourPair normal, ColourPair message) {
 }  // namespace
 
 FormOutcome FillSearchForm(Console& console, FieldEditorMemory& editor_memory,
-                           std::string_view folder, SearchCriteria& criteria, ColourPair normal,
-                           ColourPair message) {
+                           std::string_view folder, SearchCriteria& criteria, TextColours normal,
+                           TextColours message) {
   criteria = SearchCriteria{};
   DrawForm(console, normal, message);
   EditExit exit = kExitNext;

@@ -26,8 +26,8 @@ std::string WaitYesOrNo(Console& console) {
   }
 }
 
-Answer OfferMatch(Console& console, std::string_view folder, std::int32_t rin, ColourPair normal,
-                  ColourPair message, const IndividualRecord& record) {
+Answer OfferMatch(Console& console, std::string_view folder, std::int32_t rin, TextColours normal,
+                  TextColours message, const IndividualRecord& record) {
   DrawIndividualForm(console);
   ShowIndividual(console, folder, normal.foreground, normal.background, record);
   Locate(console, kQuestionRow, 1);
@@ -52,7 +52,7 @@ Answer OfferMatch(Console& console, std::string_view folder, std::int32_t rin, C
 }  // namespace
 
 void ScanIndividuals(Console& console, std::string_view folder, const SearchCriteria& criteria,
-                     std::int32_t& result, ColourPair normal, ColourPair message,
+                     std::int32_t& result, TextColours normal, TextColours message,
                      IndividualRecord& record) {
   Locate(console, kQuestionRow, 1);
   SetColours(console, normal);

@@ -42,18 +42,6 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// A "#" at the start or after a blank begins a comment, except inside the
-// quotes of a header.
-std::string_view WithoutComment(std::string_view line) {
-  bool quoted = false;
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    if (line[k] == '"' && (k == 0 || line[k - 1] != '\\')) quoted = !quoted;
-    const bool after_blank = k == 0 || kBlanks.find(line[k - 1]) != std::string_view::npos;
-    if (line[k] == '#' && !quoted && after_blank) return line.substr(0, k);
-  }
-  return line;
-}
-
 // Splits off the first blank-separated word.
 std::string_view TakeWord(std::string_view& rest) {
   rest = Trim(rest);
@@ -61,6 +49,25 @@ std::string_view TakeWord(std::string_view& rest) {
   const std::string_view word = rest.substr(0, end);
   rest = end == std::string_view::npos ? std::string_view{} : Trim(rest.substr(end));
   return word;
+}
+
+// A "#" at the start or after a blank begins a comment, except inside the
+// quotes of a header, where a backslash also hides the character after it.
+// Only a header quotes: a name may hold a double quote of its own.
+std::string_view WithoutComment(std::string_view line) {
+  std::string_view rest = line;
+  const bool header = TakeWord(rest) == "header";
+  bool quoted = false;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (quoted && line[k] == '\\') {
+      ++k;
+      continue;
+    }
+    if (header && line[k] == '"') quoted = !quoted;
+    const bool after_blank = k == 0 || kBlanks.find(line[k - 1]) != std::string_view::npos;
+    if (line[k] == '#' && !quoted && after_blank) return line.substr(0, k);
+  }
+  return line;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

@@ -142,6 +142,20 @@ header "  12\x0034  "
   EXPECT_EQ(std::filesystem::file_size(folder.File("NAME2.DAT")), 30u);
 }
 
+// Within a header's quotes a # is text and a backslash hides the next
+// character; a double quote in a name quotes nothing.
+TEST(BuildDatabaseTest, CommentsStartAtAHashOutsideAHeadersQuotes) {
+  TempFolder folder;
+  folder.Build(R"(header "1 #2\"3\\" # the header's own # and quotes
+individual 1
+  surname O"Brien # a comment after a quote in a name
+)");
+  EXPECT_EQ(ReadBytes(folder.File("INDIV2.DAT")).substr(1, 10), std::string("1 #2\"3\\\0\0\0", 10));
+  IndividualRecord record;
+  ReadIndividual(folder.DatabaseFolder(), 1, record);
+  EXPECT_EQ(ReadNameText(folder.DatabaseFolder(), record.surname_node), "O\"Brien");
+}
+
 TEST(BuildDatabaseTest, RecordBytesAreTheInverseOfTheParsers) {
   std::array<std::uint8_t, kIndividualRecordLength> individual{};
   for (std::size_t k = 0; k < individual.size(); ++k)

@@ -17,9 +17,6 @@ constexpr std::size_t kWidestTemplate = 24;
 constexpr std::size_t kOverflowRoom = 4;
 constexpr char kOverflowMark = '%';
 constexpr char kExponentMark = 'D';
-// Whole values from here on have more than 16 digits; they are exact in a
-// double and keep every digit.
-constexpr double kExactDigitsFrom = 1e16;
 // "%.15e" writes one digit, the point and 15 more: 16 significant digits.
 constexpr int kSignificantDecimals = 15;
 
@@ -64,16 +61,6 @@ Decimal SixteenDigits(double magnitude) {
   return decimal;
 }
 
-Decimal DecimalDigits(double magnitude) {
-  if (magnitude >= kExactDigitsFrom) {
-    char text[512];
-    std::snprintf(text, sizeof text, "%.0f", magnitude);
-    const std::string digits = text;
-    return {digits, static_cast<int>(digits.size())};
-  }
-  return SixteenDigits(magnitude);
-}
-
 // Adds one to the last digit, carrying; a carry out of the first digit adds
 // a digit in front.
 void RoundUp(std::string& digits) {
@@ -92,7 +79,7 @@ void RoundUp(std::string& digits) {
 // more going up.
 void FixedDigits(double magnitude, std::size_t decimals, std::string& integer,
                  std::string& fraction) {
-  const Decimal decimal = DecimalDigits(magnitude);
+  const Decimal decimal = SixteenDigits(magnitude);
   const std::size_t length = decimal.digits.size();
   std::string whole;
   std::string below;
@@ -101,6 +88,7 @@ void FixedDigits(double magnitude, std::size_t decimals, std::string& integer,
   } else {
     const auto count = static_cast<std::size_t>(decimal.integer_digits);
     whole = decimal.digits.substr(0, count);
+    // A whole part of more than 16 digits shows zeros past the 16th.
     if (count > length) whole.append(count - length, '0');
     if (count < length) below = decimal.digits.substr(count);
   }

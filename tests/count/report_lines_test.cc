@@ -57,7 +57,7 @@ TEST(ReportGeneration, LineLayoutOnScreenAndInTheCopy) {
       {10, 1, "   Generation # 10 has      1 for   0.195313 percent out of           512"},
       {21, 1048576, "   Generation # 21 has %1048576 for 100.000000 percent out of       1048576"},
       {48, 3, "   Generation # 48 has      3 for   0.000000 percent out of%140737488355328"},
-      {60, 1, "   Generation # 60 has      1 for   0.000000 percent out of%576460752303423488"},
+      {60, 1, "   Generation # 60 has      1 for   0.000000 percent out of%576460752303423500"},
       // Beyond the template and its four extra positions the power is written
       // exactly as a power; past generation 1024 it is beyond a double.
       {61, 7, "   Generation # 61 has      7 for   0.000000 percent out of%2^60"},

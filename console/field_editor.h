@@ -13,8 +13,8 @@ inline constexpr EditExit kExitNext = 0;       // Enter, Tab
 inline constexpr EditExit kExitPrevious = -2;  // Shift-Tab
 inline constexpr EditExit kExitUp = 1;
 inline constexpr EditExit kExitDown = -1;
-inline constexpr EditExit kExitSearch = 100;   // F1
-inline constexpr EditExit kExitQuit = -100;    // F2
+inline constexpr EditExit kExitSearch = 100;  // F1
+inline constexpr EditExit kExitQuit = -100;   // F2
 
 // State that lives from one call of the editor to the next.
 struct FieldEditorMemory {

@@ -5,14 +5,13 @@
 #include <cstddef>
 
 #include "platform/run_time_error.h"
+#include "platform/terminal.h"
 
 namespace tallyroot {
 
 namespace {
 
 constexpr char kBlank = ' ';
-constexpr int kScreenBottomRow = 25;
-constexpr int kScreenRightColumn = 80;
 constexpr int kHidden = 0;
 // Left edge, blank margin, text, blank margin, right edge: the right edge
 // stands this far behind the left edge plus the text width.
@@ -169,8 +168,8 @@ void MenuWindow(Console& console, WindowSpec& spec, const std::vector<std::strin
   for (const std::string& item : items) geometry.width = std::max(geometry.width, Length(item));
   geometry.bottom_row = spec.top_row + static_cast<int>(items.size()) + 1;
   geometry.right_column = spec.left_column + geometry.width + kFrameExtra;
-  if (spec.top_row < 1 || spec.left_column < 1 || geometry.bottom_row > kScreenBottomRow ||
-      geometry.right_column > kScreenRightColumn) {
+  if (spec.top_row < 1 || spec.left_column < 1 || geometry.bottom_row > kScreenRows ||
+      geometry.right_column > kScreenColumns) {
     Fatal(console, "Error: Windows - part of window is off screen");
   }
 

@@ -10,7 +10,7 @@ namespace tallyroot {
 
 // The menu window's parameter record.
 struct WindowSpec {
-  std::int16_t mode = 0;  // 0 draw only, 1 draw and wait for a key, 2 menu
+  std::int16_t mode = 0;       // 0 draw only, 1 draw and wait for a key, 2 menu
   std::int16_t edge_type = 0;  // 0 blanks, 1 single line, 2 double line
   std::int16_t top_row = 1;
   std::int16_t left_column = 1;

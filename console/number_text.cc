@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
 
 namespace {
 
-constexpr int kIllegalArgument = 5;
 constexpr int kOverflow = 6;
 constexpr std::size_t kWidestTemplate = 24;
 // Room beyond the field that the "%" form may use before the exponent form.

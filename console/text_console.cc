@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "console/screen_writing.h"
+#include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
 
 namespace {
 
-constexpr int kIllegalArgument = 5;
 constexpr int kHighestForeground = 31;
 constexpr int kHighestBackground = 15;
 constexpr int kHighestScanLine = 31;

@@ -1,27 +1,27 @@
 #include "tools/date_text.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "dates/decode_date.h"
 #include "dates/upper_case.h"
+#include "tools/description_numbers.h"
 
 namespace tallyroot {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-// Status words and their month codes, 13 onward.
+// Month codes 1-12 are the months and 13-24 the status words, written as
+// the decoder shows them, so a fixture and its display cannot disagree.
+constexpr int kLastMonth = 12;
 constexpr int kFirstStatusCode = 13;
-constexpr std::array<std::string_view, 12> kStatusWords = {
-    "SEE NOTES", "SUBMITTED", "CLEARED", "UNCLEARED", "COMPLETED", "CANCELLED",
-    "STILLBORN", "INFANT",    "DNS/CAN", "DNS",       "BIC",       "CHILD"};
+constexpr int kLastStatusCode = 24;
 
 enum Qualifier { kBefore = 0, kAbout = 1, kNoQualifier = 2, kAfter = 3 };
 constexpr int kLastDay = 31;
@@ -57,42 +57,19 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
-std::optional<int> Number(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || text.empty() || value < 0) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-int InRange(std::string_view text, int first, int last, std::string_view what) {
-  const std::optional<int> value = Number(text);
-  if (!value || *value < first || *value > last) {
-    throw std::invalid_argument(std::string(what) + " \"" + std::string(text) + "\" is not " +
-                                std::to_string(first) + " to " + std::to_string(last));
-  }
-  return *value;
-}
-
 PackedDate ParseBytes(const std::vector<std::string>& words) {
-  if (words.size() != 5) throw std::invalid_argument("a date given as bytes needs four bytes");
-  PackedDate date{};
-  for (std::size_t k = 0; k < date.size(); ++k) {
-    const std::string& word = words[k + 1];
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
-    if (error != std::errc{} || end != word.data() + word.size() || word.size() != 2) {
-      throw std::invalid_argument("\"" + word + "\" is not a byte in hexadecimal");
-    }
-    date[k] = static_cast<std::uint8_t>(value);
+  // The word BYTES, then one word for each byte.
+  if (words.size() != 1 + std::tuple_size_v<PackedDate>) {
+    throw std::invalid_argument("a date given as bytes needs four bytes");
   }
+  PackedDate date{};
+  for (std::size_t k = 0; k < date.size(); ++k) date[k] = HexByte(words[k + 1]);
   return date;
 }
 
 std::optional<int> MonthCode(const std::string& word) {
-  for (std::size_t k = 0; k < kMonths.size(); ++k) {
-    if (word == kMonths[k]) return static_cast<int>(k) + 1;
+  for (int code = 1; code <= kLastMonth; ++code) {
+    if (word == UpperCase(MonthOrStatusText(code))) return code;
   }
   return std::nullopt;
 }
@@ -101,10 +78,10 @@ std::optional<int> MonthCode(const std::string& word) {
 // the first, the next year with those digits.
 void ReadYear(const std::string& word, DateFields& fields) {
   const std::size_t slash = word.find('/');
-  fields.year = InRange(word.substr(0, slash), 1, kLastYear, "year");
+  fields.year = ParseNumber(word.substr(0, slash), 1, kLastYear, "year");
   if (slash == std::string::npos) return;
   const std::string second = word.substr(slash + 1);
-  int year2 = InRange(second, 0, 9999, "second year");
+  int year2 = ParseNumber(second, 0, 9999, "second year");
   const std::string first = word.substr(0, slash);
   if (second.size() < first.size()) {
     int span = 1;
@@ -156,7 +133,7 @@ DateFields ParseFields(const std::vector<std::string>& words) {
   if (before_month.size() > 1 || after_month.size() > 1) {
     throw std::invalid_argument("a date is [BEF|ABT|AFT] [day] [Mon] [year][/year2]");
   }
-  if (!before_month.empty()) fields.day = InRange(before_month[0], 1, kLastDay, "day");
+  if (!before_month.empty()) fields.day = ParseNumber(before_month[0], 1, kLastDay, "day");
   if (!after_month.empty()) ReadYear(after_month[0], fields);
   return fields;
 }
@@ -170,10 +147,10 @@ PackedDate ParseDateText(std::string_view text) {
 
   std::string joined;
   for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
-  for (std::size_t k = 0; k < kStatusWords.size(); ++k) {
-    if (joined == kStatusWords[k]) {
+  for (int code = kFirstStatusCode; code <= kLastStatusCode; ++code) {
+    if (joined == MonthOrStatusText(code)) {
       DateFields status;
-      status.month_code = kFirstStatusCode + static_cast<int>(k);
+      status.month_code = code;
       return Pack(status);
     }
   }

@@ -1,6 +1,5 @@
 #include "tools/description.h"
 
-#include <charconv>
 #include <cstddef>
 #include <set>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "dates/upper_case.h"
 #include "tools/cp437_text.h"
 #include "tools/date_text.h"
+#include "tools/description_numbers.h"
 
 // The format beyond its summary in tools/database_builder.h: keywords are
 // lower case; a text is trimmed and may be UTF-8 (stored as code page 437);
@@ -80,19 +80,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
-template <typename Number>
-Number ParseNumber(std::string_view text, Number first, Number last, std::string_view what,
-                   int base = 10) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < first ||
-      value > last) {
-    throw std::invalid_argument(std::string(what) + " \"" + std::string(text) + "\" is not " +
-                                std::to_string(first) + " to " + std::to_string(last));
-  }
-  return value;
-}
-
 std::int16_t ParseWord(std::string_view text, std::string_view what) {
   return static_cast<std::int16_t>(ParseNumber(text, kSmallestWord, kLargestWord, what));
 }
@@ -100,10 +87,7 @@ std::int16_t ParseWord(std::string_view text, std::string_view what) {
 std::string HexBytes(std::string_view text) {
   std::string bytes;
   for (std::string_view rest = text; !Trim(rest).empty();) {
-    const std::string_view word = TakeWord(rest);
-    if (word.size() != 2)
-      throw std::invalid_argument("\"" + std::string(word) + "\" is not a byte");
-    bytes += static_cast<char>(ParseNumber<unsigned>(word, 0, 255, "byte", 16));
+    bytes += static_cast<char>(HexByte(TakeWord(rest)));
   }
   if (bytes.empty()) throw std::invalid_argument("no bytes given");
   return bytes;
@@ -134,7 +118,7 @@ std::string HeaderBytes(std::string_view text) {
     if (k + 1 < inner.size() && (inner[k + 1] == '"' || inner[k + 1] == '\\')) {
       bytes += inner[++k];
     } else if (k + 3 < inner.size() && inner[k + 1] == 'x') {
-      bytes += static_cast<char>(ParseNumber<unsigned>(inner.substr(k + 2, 2), 0, 255, "byte", 16));
+      bytes += static_cast<char>(HexByte(inner.substr(k + 2, 2)));
       k += 3;
     } else {
       throw std::invalid_argument("the header has an unknown escape");

@@ -54,6 +54,7 @@ TEST(FieldEditor, Keys) {
       {"second character of a one-character field", "", 1, "ab{Enter}", "a", 1, 0, 1},
       {"full one-character field at the start", "a", 1, "b{Enter}", "b", 1, 0, 0},
       {"full field drops its last character", "ABC", 3, "{Right}X{Enter}", "AXB", 2, 0, 0},
+      {"entry longer than the field", "ABCDEF", 3, "{End}X{Backspace}{Enter}", "AB", 2, 0, 1},
       {"overwrite on an empty field", "", 17, "{Ins}ab{Enter}", "", 0, 0, 2},
       {"overwrite replaces", "SMITH", 17, "{Ins}JO{Enter}", "JOITH", 2, 0, 0},
       {"overwrite at the end of the text", "AB", 17, "{Ins}{End}XY{Enter}", "AX", 2, 0, 1},

@@ -328,6 +328,8 @@ TEST(MenuWindow, FatalMisuse) {
       EXPECT_EQ(CellAt(test.console, spec.top_row + 4, spec.left_column + 21).code, 0xBC) << c.name;
     } else {
       EXPECT_NE(testing::ScreenText(test.console).find(c.farewell), std::string::npos) << c.name;
+      // Only the hot-character check comes after the frame is drawn.
+      EXPECT_EQ(CellAt(test.console, 1, 1).code == 0xC9, c.farewell == no_hot) << c.name;
     }
   }
 }

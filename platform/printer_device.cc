@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "platform/descriptor_io.h"
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
 
@@ -16,7 +17,6 @@ namespace tallyroot {
 namespace {
 
 constexpr std::string_view kDeviceFolder = "/dev/";
-constexpr mode_t kOrdinaryFileMode = 0666;
 // How long a busy printer (a full buffer while it prints) may take to accept
 // more bytes before the user is told it does not answer.
 constexpr std::chrono::milliseconds kBusyPatience{10'000};
@@ -53,11 +53,9 @@ class DevicePort : public PrinterPort {
 
  private:
   bool Connect() {
-    int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    int flags = O_WRONLY | O_APPEND | O_NONBLOCK;
     if (!host_path_.starts_with(kDeviceFolder)) flags |= O_CREAT;
-    do {
-      descriptor_ = open(host_path_.c_str(), flags, kOrdinaryFileMode);
-    } while (descriptor_ < 0 && errno == EINTR);
+    descriptor_ = OpenDescriptor(host_path_, flags);
     return descriptor_ >= 0;
   }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/cp437.h"
+#include "platform/descriptor_io.h"
 #include "platform/error_numbers.h"
 #include "platform/host_error.h"
 #include "platform/printer.h"
@@ -67,14 +68,7 @@ class Descriptor {
 };
 
 void WriteJob(int descriptor, std::string_view job) {
-  while (!job.empty()) {
-    const ssize_t put = write(descriptor, job.data(), job.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      RaiseHostError();
-    }
-    job.remove_prefix(static_cast<std::size_t>(put));
-  }
+  if (!WriteAll(descriptor, job)) RaiseHostError();
   if (lseek(descriptor, 0, SEEK_SET) != 0) RaiseHostError();
 }
 

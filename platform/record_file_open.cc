@@ -4,15 +4,12 @@
 
 #include <cerrno>
 
+#include "platform/descriptor_io.h"
 #include "platform/host_error.h"
 
 namespace tallyroot {
 
 namespace {
-
-// A new database file gets ordinary attributes: what the umask leaves of
-// read and write for everyone.
-constexpr mode_t kOrdinaryFileMode = 0666;
 
 bool IsWriteRefused(int host_errno) {
   return host_errno == EACCES || host_errno == EPERM || host_errno == EROFS ||
@@ -38,23 +35,19 @@ int OpenRecordDescriptor(const std::string& host_path, const OpenAttempt& attemp
 }
 
 int OpenOnHost(const std::string& host_path, RecordAccess access) {
-  int flags = O_CLOEXEC | O_NOCTTY;
+  int flags = O_RDONLY;
   switch (access) {
     case RecordAccess::kReadWrite:
-      flags |= O_RDWR;
+      flags = O_RDWR;
       break;
     case RecordAccess::kCreate:
-      flags |= O_RDWR | O_CREAT;
+      flags = O_RDWR | O_CREAT;
       break;
     case RecordAccess::kReadOnly:
-      flags |= O_RDONLY;
+      flags = O_RDONLY;
       break;
   }
-  int descriptor;
-  do {
-    descriptor = open(host_path.c_str(), flags, kOrdinaryFileMode);
-  } while (descriptor < 0 && errno == EINTR);
-  return descriptor;
+  return OpenDescriptor(host_path, flags);
 }
 
 }  // namespace tallyroot

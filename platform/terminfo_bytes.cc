@@ -4,7 +4,7 @@
 #include <term.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "platform/descriptor_io.h"
 
 namespace tallyroot {
 
@@ -44,17 +44,8 @@ std::string SendableCapabilities(std::initializer_list<const char*> names) {
   return bytes;
 }
 
-// Only write(2): no allocation, no stdio, so a signal handler may call it.
-void WriteToTerminal(const std::string& bytes) {
-  const char* next = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = write(STDOUT_FILENO, next, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    next += written;
-    left -= static_cast<std::size_t>(written);
-  }
-}
+// No allocation, no stdio, so a signal handler may call it. A terminal that
+// takes nothing more is past helping; what is left is dropped.
+void WriteToTerminal(const std::string& bytes) { WriteAll(STDOUT_FILENO, bytes); }
 
 }  // namespace tallyroot

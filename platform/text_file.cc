@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/descriptor_io.h"
 #include "platform/dos_path.h"
 #include "platform/error_numbers.h"
 #include "platform/folder_listing.h"
@@ -17,7 +18,6 @@ namespace tallyroot {
 
 namespace {
 
-constexpr mode_t kOrdinaryFileMode = 0666;
 // Output is gathered up to this size before it goes to the host.
 constexpr std::size_t kWriteBufferSize = 64 * 1024;
 constexpr std::size_t kReadChunkSize = 4096;
@@ -25,26 +25,9 @@ constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
 
 int OpenFile(const std::string& host_path, int flags) {
-  int descriptor;
-  do {
-    descriptor = open(host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kOrdinaryFileMode);
-  } while (descriptor < 0 && errno == EINTR);
+  const int descriptor = OpenDescriptor(host_path, flags);
   if (descriptor < 0) RaiseHostError();
   return descriptor;
-}
-
-// Writes all of `bytes`, carrying on after short writes and interruptions;
-// false with errno set when the host refuses.
-bool WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = write(descriptor, bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
 }
 
 }  // namespace

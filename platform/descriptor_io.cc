@@ -1,0 +1,40 @@
+#include "platform/descriptor_io.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace tallyroot {
+
+namespace {
+
+constexpr mode_t kOrdinaryFileMode = 0666;
+
+}  // namespace
+
+int OpenDescriptor(const std::string& host_path, int flags) {
+  int descriptor;
+  do {
+    descriptor = open(host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kOrdinaryFileMode);
+  } while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
+// Only write(2) and errno, so that a signal handler may call it. A write that
+// takes nothing would otherwise be tried for ever.
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = write(descriptor, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return false;
+    if (put == 0) {
+      errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+}  // namespace tallyroot

@@ -21,10 +21,13 @@ namespace {
 
 // The node fields of a record, in the order of DescribedIndividual::texts.
 std::array<std::int16_t*, kTextFieldCount> NodeFields(IndividualRecord& record) {
-  std::array<std::int16_t*, kTextFieldCount> fields{&record.surname_node, &record.given1_node,
-                                                    &record.given2_node, &record.given3_node,
-                                                    &record.title_node};
-  std::size_t next = 5;
+  std::array<std::int16_t*, kTextFieldCount> fields{};
+  fields[kSurnameSlot] = &record.surname_node;
+  fields[kFirstGivenSlot] = &record.given1_node;
+  fields[kFirstGivenSlot + 1] = &record.given2_node;
+  fields[kFirstGivenSlot + 2] = &record.given3_node;
+  fields[kTitleSlot] = &record.title_node;
+  std::size_t next = kFirstPlaceSlot;
   for (auto* places : {&record.birth_place_nodes, &record.christening_place_nodes,
                        &record.death_place_nodes, &record.burial_place_nodes}) {
     for (std::int16_t& place : *places) fields[next++] = &place;
@@ -39,7 +42,7 @@ void Append(std::string& file, const std::array<std::uint8_t, length>& record) {
 
 // Record 1 is the header: bytes 1-10 hold the given text, zero-padded, or
 // else the highest RIN right-aligned in ten characters.
-std::string IndividualFile(Description& description, const NameDictionary& dictionary) {
+std::string IndividualFile(const Description& description, const NameDictionary& dictionary) {
   const std::int32_t highest =
       description.individuals.empty() ? 0 : description.individuals.rbegin()->first;
   std::string header_text = description.header.value_or(std::to_string(highest));

@@ -24,11 +24,6 @@ namespace {
 constexpr std::string_view kBlanks = " \t\r";
 constexpr std::size_t kGivenNames = 3;
 constexpr std::size_t kPlacesPerEvent = 4;
-// Slots in DescribedIndividual::texts.
-constexpr std::size_t kSurnameSlot = 0;
-constexpr std::size_t kFirstGivenSlot = 1;
-constexpr std::size_t kTitleSlot = 4;
-constexpr std::size_t kFirstPlaceSlot = 5;
 
 constexpr std::int32_t kHighestRin = 32767;
 // Marriage 32767 could never be read: its record number wraps.

@@ -16,6 +16,10 @@ namespace tallyroot {
 // three given names, title, then four places each of birth, christening,
 // death and burial.
 inline constexpr std::size_t kTextFieldCount = 21;
+inline constexpr std::size_t kSurnameSlot = 0;
+inline constexpr std::size_t kFirstGivenSlot = 1;
+inline constexpr std::size_t kTitleSlot = 4;
+inline constexpr std::size_t kFirstPlaceSlot = 5;
 
 struct DescribedIndividual {
   IndividualRecord record;

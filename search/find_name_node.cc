@@ -3,12 +3,12 @@
 #include <string>
 
 #include "database/name_dictionary.h"
+#include "search/search_dialog.h"
 
 namespace tallyroot {
 
 namespace {
 
-constexpr int kMessageRow = 23;
 constexpr const char* kNotFoundMessage = "Name not found in NAME2.DAT.  Hit <Enter>";
 // Wider than the message, so that it is erased whatever stood there.
 constexpr int kEraseWidth = 60;
@@ -18,10 +18,10 @@ constexpr int kEraseWidth = 60;
 std::int16_t FindNameNode(Console& console, std::string_view folder, std::string_view text) {
   const std::int16_t node = SearchNameDictionary(folder, text);
   if (node != 0) return node;
-  Locate(console, kMessageRow, 1);
+  Locate(console, kQuestionRow, 1);
   PrintText(console, kToScreen, kNotFoundMessage, false);
   WaitKey(console);
-  Locate(console, kMessageRow, 1);
+  Locate(console, kQuestionRow, 1);
   PrintText(console, kToScreen, std::string(kEraseWidth, ' '), false);
   return 0;
 }

@@ -1,6 +1,6 @@
-#include <string_view>
-
 #include "search/search_criteria.h"
+
+#include <string_view>
 
 namespace tallyroot {
 

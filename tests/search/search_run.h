@@ -4,6 +4,7 @@
 // script the form's keys and then read what the user saw at every key.
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -53,9 +53,12 @@ class DevicePort : public PrinterPort {
 
  private:
   bool Connect() {
-    int flags = O_WRONLY | O_APPEND | O_NONBLOCK;
-    if (!host_path_.starts_with(kDeviceFolder)) flags |= O_CREAT;
-    descriptor_ = OpenDescriptor(host_path_, flags);
+    const bool is_device = host_path_.starts_with(kDeviceFolder);
+    descriptor_ =
+        OpenDescriptor(host_path_, O_WRONLY | O_APPEND | O_NONBLOCK | (is_device ? 0 : O_CREAT));
+    // Only a missing device is a printer to wait for; a file stand-in whose
+    // folder is missing would keep the user waiting for ever.
+    if (descriptor_ < 0 && errno == ENOENT && is_device) errno = ENODEV;
     return descriptor_ >= 0;
   }
 
@@ -133,7 +136,7 @@ std::unique_ptr<Printer> MakeDevicePrinter(std::string host_path) {
 }
 
 // ENOSPC is how the Linux printer drivers report paper out, EIO a printer
-// off line; ENOENT comes from a device that is not there at all.
+// off line, ENODEV a device that is not there at all.
 int PrinterErrorForErrno(int host_errno) {
   switch (host_errno) {
     case ENOSPC:
@@ -144,7 +147,6 @@ int PrinterErrorForErrno(int host_errno) {
     case EBUSY:
     case ENODEV:
     case ENXIO:
-    case ENOENT:
       return kPrinterNotAnswering;
     default:
       return kDeviceIoError;

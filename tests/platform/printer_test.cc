@@ -36,9 +36,13 @@ TEST(DevicePrinter, AppendsTheBytesAsTheyStandToAFile) {
   EXPECT_EQ(ReadBytes(temp.File("new.out")), "x");
 }
 
-TEST(DevicePrinter, ReportsPaperOutAndAMissingDevice) {
+// A missing device is a printer switched off, worth a retry; a file in a
+// folder that does not exist never becomes one.
+TEST(DevicePrinter, ReportsPaperOutAMissingDeviceAndAMissingFolder) {
   EXPECT_EQ(RaisedError([] { MakeDevicePrinter("/dev/full")->Write("line\r\n"); }), 27);
   EXPECT_EQ(RaisedError([] { MakeDevicePrinter("/dev/tallyroot-no-printer")->Write("x"); }), 24);
+  TempFolder temp;
+  EXPECT_EQ(RaisedError([&] { MakeDevicePrinter(temp.File("none/report.prn"))->Write("x"); }), 57);
 }
 
 // A device that takes `accepted` bytes per Put and fails with the errno at
@@ -79,7 +83,7 @@ TEST(PortPrinter, TurnsDeviceErrorsIntoRunTimeErrors) {
     int number;
   } cases[] = {
       {ENOSPC, false, 27}, {EIO, false, 24},    {ETIMEDOUT, false, 24}, {EAGAIN, false, 24},
-      {EBUSY, false, 24},  {ENODEV, false, 24}, {ENXIO, false, 24},     {ENOENT, false, 24},
+      {EBUSY, false, 24},  {ENODEV, false, 24}, {ENXIO, false, 24},     {ENOENT, false, 57},
       {EIO, true, 25},     {ENOSPC, true, 27},  {EACCES, false, 57},    {EBADF, false, 57},
   };
   for (const auto& c : cases) {

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/run_time_error.h"
+#include "tests/platform/raised_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace tallyroot {
 namespace {
 
+using testing::RaisedError;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -117,12 +118,7 @@ TEST(SearchNameDictionaryTest, DamagedLinks) {
 
   const Dictionary negative({Node(0, "", 0), Node(-1, "M", 32767)});
   for (const char* text : {"A", "Z"}) {
-    try {
-      negative.Find(text);
-      ADD_FAILURE() << text << " found no bad link";
-    } catch (const RunTimeError& error) {
-      EXPECT_EQ(error.number, 63);
-    }
+    EXPECT_EQ(RaisedError([&] { negative.Find(text); }), 63) << text;
   }
 }
 

@@ -5,27 +5,17 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
-#include "platform/run_time_error.h"
+#include "tests/platform/raised_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace tallyroot {
 namespace {
 
+using testing::RaisedError;
 using testing::ReadBytes;
 using testing::TempFolder;
-using testing::WriteBytes;
-
-int ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunTimeError& error) {
-    return error.number;
-  }
-  return 0;
-}
 
 struct HeaderCase {
   std::string description;
@@ -243,16 +233,16 @@ TEST(ReadersTest, RecordNumbersBelowOneAreErrorSixtyThree) {
   const std::string db = folder.DatabaseFolder();
   IndividualRecord individual;
   MarriageRecord marriage;
-  EXPECT_EQ(ErrorNumberOf([&] { ReadIndividual(db, -1, individual); }), 63);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadIndividual(db, -2147483647 - 1, individual); }), 63);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadMarriage(db, 32767, marriage); }), 63);  // wraps
-  EXPECT_EQ(ErrorNumberOf([&] { ReadMarriage(db, -1, marriage); }), 63);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadNameText(db, -1); }), 63);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadNameText(db, 32767); }), 63);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadNameText(db, -32768); }), 63);
+  EXPECT_EQ(RaisedError([&] { ReadIndividual(db, -1, individual); }), 63);
+  EXPECT_EQ(RaisedError([&] { ReadIndividual(db, -2147483647 - 1, individual); }), 63);
+  EXPECT_EQ(RaisedError([&] { ReadMarriage(db, 32767, marriage); }), 63);  // wraps
+  EXPECT_EQ(RaisedError([&] { ReadMarriage(db, -1, marriage); }), 63);
+  EXPECT_EQ(RaisedError([&] { ReadNameText(db, -1); }), 63);
+  EXPECT_EQ(RaisedError([&] { ReadNameText(db, 32767); }), 63);
+  EXPECT_EQ(RaisedError([&] { ReadNameText(db, -32768); }), 63);
   // RIN 0 is the header record; marriage 0 and node 0 are record 1.
-  EXPECT_EQ(ErrorNumberOf([&] { ReadIndividual(db, 0, individual); }), 0);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadMarriage(db, 0, marriage); }), 0);
+  EXPECT_EQ(RaisedError([&] { ReadIndividual(db, 0, individual); }), 0);
+  EXPECT_EQ(RaisedError([&] { ReadMarriage(db, 0, marriage); }), 0);
 }
 
 TEST(ReadersTest, MissingFolderIsErrorSeventySix) {
@@ -260,11 +250,11 @@ TEST(ReadersTest, MissingFolderIsErrorSeventySix) {
   const std::string missing = folder.DatabaseFolder() + "NOWHERE\\";
   IndividualRecord individual;
   MarriageRecord marriage;
-  EXPECT_EQ(ErrorNumberOf([&] { ReadHighestRin(missing); }), 76);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadIndividual(missing, 1, individual); }), 76);
+  EXPECT_EQ(RaisedError([&] { ReadHighestRin(missing); }), 76);
+  EXPECT_EQ(RaisedError([&] { ReadIndividual(missing, 1, individual); }), 76);
   // The file is opened before the record number is looked at.
-  EXPECT_EQ(ErrorNumberOf([&] { ReadMarriage(missing, 32767, marriage); }), 76);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadNameText(missing, 1); }), 76);
+  EXPECT_EQ(RaisedError([&] { ReadMarriage(missing, 32767, marriage); }), 76);
+  EXPECT_EQ(RaisedError([&] { ReadNameText(missing, 1); }), 76);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace tallyroot {
 
 // Where the starting-individual menu goes on: back to its top (its texts set
-// anew, the ancestor total cleared) or straight to showing it again.
+// anew) or straight to showing it again.
 enum class MenuStep { kTop, kShowMenu };
 
 // The database-location menu: sets the fields every menu shares, takes the

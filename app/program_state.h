@@ -31,7 +31,6 @@ struct ProgramState {
   std::string footer;
   ColourPair normal;   // 7 on 1 once the database menu has set it
   ColourPair message;  // 14 on 4 likewise
-  std::int32_t ancestor_total = 0;
   FieldEditorMemory editor_memory;
 };
 

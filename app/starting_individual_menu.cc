@@ -23,7 +23,6 @@ constexpr int kHelpPromptColumn = 33;
 constexpr int kNoMatchBlanks = 29;
 
 void EnterMenuTop(ProgramState& state) {
-  state.ancestor_total = 0;
   state.title = "Identify Starting Individual";
   state.spec.top_row = kStartingMenuTopRow;
   state.spec.left_column = static_cast<std::int16_t>(MenuLeftColumn(state.title));

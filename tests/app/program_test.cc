@@ -284,6 +284,33 @@ TEST_F(MainFlow, SearchThatIsQuitOrFindsNothingReturnsToTheMenu) {
   EXPECT_EQ(Picture(console()), kStartingMenu);
 }
 
+// A match the user takes goes through the same checks as a typed RIN.
+TEST_F(MainFlow, SearchMatchTakenGoesThroughTheAcceptanceChecks) {
+  const struct {
+    const char* keys;
+    std::string shown;
+  } cases[] = {
+      {"12Bohm{F1}y", "Individual has no parents.  Hit <Enter>"},
+      {"12Ashdown{F1}nyy", "Individual record is deleted.  Hit <Enter>"},
+      {"12Ashdown{F1}y", "What is the location of the output?"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.keys), Ending::kKeysExhausted) << c.keys;
+    EXPECT_NE(TrimmedScreen(console()).find(c.shown), std::string::npos) << c.keys;
+  }
+}
+
+// An existing folder without INDIV2.DAT gets an empty one, which stays, and
+// so has no valid RIN.
+TEST_F(MainFlow, FolderWithoutTheDatabaseHasNoValidRin) {
+  const TempFolder empty;
+  EXPECT_EQ(Run("4" + empty.path().string() + "{Enter}11{Enter}"), Ending::kKeysExhausted);
+  const std::string message = "RINs must be between 1 and 0 .  Hit <Enter>";
+  EXPECT_EQ(RowStart(console(), 17, message), message);
+  ASSERT_TRUE(std::filesystem::exists(empty.File("INDIV2.DAT")));
+  EXPECT_EQ(std::filesystem::file_size(empty.File("INDIV2.DAT")), 0u);
+}
+
 // A printer failure during any output reaches the handler RunProgram put in
 // place, and the output is made again after a key.
 TEST_F(MainFlow, PrinterFailureIsRetriedThroughTheInstalledHandler) {

@@ -1,7 +1,8 @@
 # The Individual Search in a real terminal, on a small database the builder
-# makes from the description below: a surname with two matches declined,
-# continued and taken; a name that is not in the dictionary kept in its
-# field; F2 and Y back to the menu; a search that finds nothing.
+# makes from the description below: a surname search whose first match is
+# declined, the search continued and the second match taken; a name that is
+# not in the dictionary kept in its field; F2 and Y back to the menu; a
+# search that finds nothing.
 #
 # Arguments: tallyroot binary, source folder, database builder.
 
@@ -74,7 +75,7 @@ expect_cell_style 25 1 "$MESSAGE" "F1 - Search"
 expect_cell_style 25 15 "$MESSAGE" "F2 - Quit"
 expect_cursor 3 10 "the surname field"
 
-# Two Smiths: the first declined, the search continued, the second taken.
+# Three Smiths: the first declined, the search continued, the second taken.
 tmux_type smith
 tmux_send F1
 tmux_wait_for "RIN = 1  Is this the match? (Y/N)"

@@ -55,11 +55,14 @@ _tmux_quote() {
 
 # Starts a program and its arguments in a fresh 80x25 session; the program's
 # working directory is TMUX_WORK_DIR. The pane stays after the program ends,
-# so its last screen and exit status can still be read.
+# so its last screen and exit status can still be read. tmux hands the
+# command to a shell; that is bash, whatever the user's own shell, because
+# the words are quoted the way bash reads them.
 tmux_start() {
   command -v tmux >/dev/null || fail "tmux is not installed"
   _tmux kill-server 2>/dev/null
   _tmux start-server \; \
+    set -g default-shell "$BASH" \; \
     set -g default-terminal "$(_tmux_terminal_type)" \; \
     set -g escape-time 0 \; \
     set -g status off \; \

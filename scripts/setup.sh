@@ -24,8 +24,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get update -q
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
   else
-    echo "Tallyroot needs these Debian packages. Install them with:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    # The commands as root runs them: sudo is not on every Debian machine.
+    echo "Tallyroot needs these Debian packages. As root, install them with:" >&2
+    echo "  apt-get update" >&2
+    echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    echo "then run this again." >&2
     exit 1
   fi
 fi

@@ -86,6 +86,8 @@ void RunUnprivileged(const TempFolder& temporary, const std::function<std::strin
                            setuid(kUnprivilegedUser) != 0)) {
       _exit(kCannotDropPrivileges);
     }
+    // A host temporary folder closed to others keeps the user out of both.
+    if (access(temporary.path().c_str(), W_OK | X_OK) != 0) _exit(kCannotDropPrivileges);
     setenv("TMPDIR", temporary.path().c_str(), 1);
     const std::string findings = scenario();
     for (std::size_t put = 0; put < findings.size();) {
@@ -105,7 +107,8 @@ void RunUnprivileged(const TempFolder& temporary, const std::function<std::strin
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDropPrivileges) {
-    GTEST_SKIP() << "cannot become user " << kUnprivilegedUser << " to make a folder read-only";
+    GTEST_SKIP() << "cannot become user " << kUnprivilegedUser
+                 << " with access to the temporary folder, to make a folder read-only";
   }
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << "the child ended with status " << status << "\n"

@@ -20,11 +20,12 @@ std::unique_ptr<tallyroot::Printer> MakePrinter(const tallyroot::HostOptions& op
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tallyroot::HostOptions options = tallyroot::ReadHostOptions(argc, argv);
-  if (options.exit_status) return *options.exit_status;
-
   std::string farewell;
   try {
+    // Mapping a drive to a relative folder may already fail (the working
+    // folder is gone).
+    const tallyroot::HostOptions options = tallyroot::ReadHostOptions(argc, argv);
+    if (options.exit_status) return *options.exit_status;
     const std::unique_ptr<tallyroot::Printer> printer = MakePrinter(options);
     const std::unique_ptr<tallyroot::Terminal> terminal = tallyroot::OpenNcursesTerminal();
     tallyroot::Console console(*terminal, *printer);

@@ -3,7 +3,8 @@
 # folder prompt, a RIN shown and declined, a deleted individual refused, the
 # help page, "Change directory", a count, and the two ways out: "Return to
 # System" and an error that cannot be retried. The exit status and the
-# terminal modes are read from the watching shell after each run.
+# terminal modes are read from the watching shell after each run. Last, a
+# start whose working folder has gone.
 #
 # Arguments: tallyroot binary, source folder, database builder.
 
@@ -140,4 +141,13 @@ tmux_wait_for "program ended: status 0, terminal modes restored"
   fail "the runs left files behind: $(ls "$TMUX_WORK_DIR")"
 cmp -s "$drive_c/STH/DATA/INDIV2.DAT" "$source_dir/sample/INDIV2.DAT" ||
   fail "INDIV2.DAT changed"
+# A drive mapped to a relative folder when the working folder has gone: the
+# failure is told on standard error, not an abort.
+gone="$TMUX_WORK_DIR/gone"
+mkdir "$gone"
+refusal=$(cd "$gone" && rmdir "$gone" && "$tallyroot" --drive C=data </dev/null 2>&1)
+status=$?
+[[ $status == 1 && $refusal == "tallyroot: run-time error "* ]] ||
+  fail "in a working folder that has gone: status $status, '$refusal'"
+
 echo "PASS"

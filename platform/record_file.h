@@ -8,9 +8,9 @@ namespace tallyroot {
 
 // A database file of fixed-length records, open for reading only as far as
 // this program is concerned: it has no way to write. Opening asks for read
-// and write access, then write only, then read only, as the host allows; a
-// missing file in an existing folder is created empty. One file may be open
-// more than once at the same time.
+// and write access, else read only, as the host allows; a missing file in an
+// existing folder is created empty. One file may be open more than once at
+// the same time.
 class RecordFile {
  public:
   RecordFile(std::string_view dos_path, int record_length);

@@ -124,6 +124,10 @@ void RunOutput(Console& console, Output out, const Operation& operation) {
     case Output::kScreen: {
       ScreenWriter writer(console);
       operation(writer);
+      // Shown at once, not only at the next key wait: a long walk or scan
+      // follows some outputs, and the user should see the report grow and
+      // "Searching ..." while it runs.
+      PresentScreen(console);
       return;
     }
     case Output::kPrinter:

@@ -114,6 +114,20 @@ TEST(TabTo, FromAFullLineStartsTheNextOne) {
   EXPECT_EQ(CursorColumn(t.console), 3);
 }
 
+// A long walk or scan can follow an output without any key wait, so the
+// terminal must show each screen output when it is made.
+TEST(ScreenChannel, EveryOutputIsShownAtOnce) {
+  TestConsole test;
+  Console& console = test.console;
+  Locate(console, 23, 1);
+  PrintText(console, kToScreen, "Searching ...", false);
+  EXPECT_EQ(test.terminal.presented_cells(), console.cells);
+  TabTo(console, kToScreen, 20);
+  PrintUsing(console, kToScreen, "###", 7, true);
+  EXPECT_EQ(test.terminal.presented_cells(), console.cells);
+  EXPECT_EQ(test.terminal.presented_cursor().row, 24);
+}
+
 TEST(PrinterChannel, CountsColumnsAndBreaksLines) {
   struct Case {
     const char* name;

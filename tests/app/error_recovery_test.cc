@@ -9,12 +9,6 @@
 namespace tallyroot::testing {
 namespace {
 
-std::string Row(const Console& console, int row) {
-  std::string text = RowText(console, row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 // The message goes to row 24; its line end scrolls it up to row 23.
 TEST(ErrorRecovery, PrinterFailuresAreToldAndReturnForARetry) {
   const struct {
@@ -29,14 +23,14 @@ TEST(ErrorRecovery, PrinterFailuresAreToldAndReturnForARetry) {
     SetColor(waiting.console, 7, 1);
     ClearScreen(waiting.console);
     EXPECT_THROW(ErrorRecovery(waiting.console, c.number), KeysExhausted);
-    EXPECT_EQ(Row(waiting.console, 23), c.message);
+    EXPECT_EQ(TrimmedRow(waiting.console, 23), c.message);
     EXPECT_EQ(ColoursOf(waiting.console, 23, 1, static_cast<int>(c.message.size())), "14/4");
     EXPECT_EQ(ColoursOf(waiting.console, 24, 1, 80), "14/4");
 
     TestConsole retried("{Enter}");
     ErrorRecovery(retried.console, c.number);
-    EXPECT_EQ(Row(retried.console, 1), std::string(80, static_cast<char>(178)));
-    EXPECT_EQ(Row(retried.console, 23), std::string(80, static_cast<char>(178)));
+    EXPECT_EQ(TrimmedRow(retried.console, 1), std::string(80, static_cast<char>(178)));
+    EXPECT_EQ(TrimmedRow(retried.console, 23), std::string(80, static_cast<char>(178)));
     EXPECT_EQ(retried.console.foreground, 7);
     EXPECT_EQ(retried.console.background, 0);
     EXPECT_FALSE(retried.terminal.KeysLeft());
@@ -47,7 +41,7 @@ TEST(ErrorRecovery, EveryOtherNumberIsShownAndEndsTheProgram) {
   for (int number : {5, 25, 53, 61, 76, 100}) {
     TestConsole waiting;
     EXPECT_THROW(ErrorRecovery(waiting.console, number), KeysExhausted);
-    EXPECT_EQ(Row(waiting.console, 23),
+    EXPECT_EQ(TrimmedRow(waiting.console, 23),
               "Error number  " + std::to_string(number) + "  has occurred.")
         << number;
 

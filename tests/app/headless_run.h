@@ -29,6 +29,13 @@ inline std::string Picture(const Console& console) {
   return text;
 }
 
+// One row's characters without its trailing blanks.
+inline std::string TrimmedRow(const Console& console, int row) {
+  std::string text = RowText(console, row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 // The colours of a run of cells, or "mixed" when they differ.
 inline std::string ColoursOf(const Console& console, int row, int first_column, int last_column) {
   const std::string first = ColoursAt(console, row, first_column);

@@ -92,12 +92,6 @@ name Zeller
 header "4         "
 )";
 
-std::string Row(const Console& console, int row) {
-  std::string text = RowText(console, row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 // The start of a row as long as `expected`: prompts and messages are written
 // over the backdrop, which goes on behind them.
 std::string RowStart(const Console& console, int row, std::string_view expected) {
@@ -222,13 +216,13 @@ TEST_F(MainFlow, ReplyThatIsNoNumberIsAskedForAgain) {
 
 TEST_F(MainFlow, TypedRinIsShownAndAskedAbout) {
   EXPECT_EQ(Run("113{Enter}"), Ending::kKeysExhausted);
-  EXPECT_EQ(Row(console(), 1), std::string(30, ' ') + "Individual Search");
-  EXPECT_EQ(Row(console(), 3).substr(0, 13), "Surname: Bohm");
-  EXPECT_EQ(Row(console(), 23), kQuestionFor3);
+  EXPECT_EQ(TrimmedRow(console(), 1), std::string(30, ' ') + "Individual Search");
+  EXPECT_EQ(TrimmedRow(console(), 3).substr(0, 13), "Surname: Bohm");
+  EXPECT_EQ(TrimmedRow(console(), 23), kQuestionFor3);
   EXPECT_EQ(ColoursOf(console(), 23, 1, 38), "14/4");
 
   EXPECT_EQ(Run("113{Enter}x{F1}{Enter}{Esc}"), Ending::kKeysExhausted);
-  EXPECT_EQ(Row(console(), 23), kQuestionFor3);
+  EXPECT_EQ(TrimmedRow(console(), 23), kQuestionFor3);
 
   for (const char* no : {"n", "N"}) {
     EXPECT_EQ(Run(std::string("113{Enter}x") + no), Ending::kKeysExhausted) << no;
@@ -247,7 +241,7 @@ TEST_F(MainFlow, AcceptanceRefusesDeletedAndParentlessIndividuals) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c.keys), Ending::kKeysExhausted) << c.keys;
-    EXPECT_EQ(Row(console(), 23), c.refusal) << c.keys;
+    EXPECT_EQ(TrimmedRow(console(), 23), c.refusal) << c.keys;
     const int end = static_cast<int>(c.refusal.size());
     EXPECT_EQ(ColoursOf(console(), 23, 1, end), "14/4") << c.keys;
     EXPECT_EQ(ColoursOf(console(), 23, end + 1, 60), "7/1") << c.keys;
@@ -267,7 +261,7 @@ TEST_F(MainFlow, ChangeDirectoryReadsTheNewHeader) {
 TEST_F(MainFlow, MissingFolderEndsWithErrorNumber76) {
   const std::string keys = "4" + (drive_a.path() / "missing").string() + "{Enter}";
   EXPECT_EQ(Run(keys), Ending::kKeysExhausted);
-  EXPECT_EQ(Row(console(), 23), "Error number  76  has occurred.");
+  EXPECT_EQ(TrimmedRow(console(), 23), "Error number  76  has occurred.");
   EXPECT_EQ(ColoursOf(console(), 23, 1, 31), "14/4");
   EXPECT_EQ(Run(keys + "x"), Ending::kProgramEnd);
   EXPECT_EQ(TrimmedScreen(console()), std::string(25, '\n'));
@@ -278,7 +272,7 @@ TEST_F(MainFlow, SearchThatIsQuitOrFindsNothingReturnsToTheMenu) {
   EXPECT_EQ(Picture(console()), kStartingMenu);
 
   EXPECT_EQ(Run("12Zeller{F1}"), Ending::kKeysExhausted);
-  EXPECT_EQ(Row(console(), 23), "No match found.  Hit <Enter>");
+  EXPECT_EQ(TrimmedRow(console(), 23), "No match found.  Hit <Enter>");
   EXPECT_EQ(ColoursOf(console(), 23, 1, 28), "14/4");
   EXPECT_EQ(Run("12Zeller{F1}x"), Ending::kKeysExhausted);
   EXPECT_EQ(Picture(console()), kStartingMenu);
@@ -317,14 +311,14 @@ TEST_F(MainFlow, PrinterFailureIsRetriedThroughTheInstalledHandler) {
   EXPECT_EQ(Run(""), Ending::kKeysExhausted);
   test->printer.failures = {27};
   EXPECT_THROW(PrintText(test->console, kToPrinter, "Generation", false), KeysExhausted);
-  EXPECT_EQ(Row(console(), 23),
+  EXPECT_EQ(TrimmedRow(console(), 23),
             "The printer is out of paper.  Fill it with paper and hit any key to continue.");
 
   test->printer.failures = {24};
   test->terminal.Type("x");
   PrintText(test->console, kToPrinter, "Generation", false);
   EXPECT_EQ(test->printer.bytes, "Generation");
-  EXPECT_EQ(Row(console(), 1), std::string(80, static_cast<char>(178)));
+  EXPECT_EQ(TrimmedRow(console(), 1), std::string(80, static_cast<char>(178)));
 }
 
 }  // namespace

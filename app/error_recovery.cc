@@ -2,13 +2,12 @@
 
 #include "app/backdrop.h"
 #include "console/end_program.h"
+#include "platform/error_numbers.h"
 
 namespace tallyroot {
 
 namespace {
 
-constexpr int kPrinterNotAnswering = 24;
-constexpr int kPrinterOutOfPaper = 27;
 // One place for all three messages: row 24, below the menus. The line end
 // after a message scrolls the text area, so it is read on row 23.
 constexpr int kMessageRow = 24;
@@ -22,7 +21,7 @@ void GoToMessagePosition(Console& console) {
 }  // namespace
 
 void ErrorRecovery(Console& console, int number) {
-  if (number == kPrinterNotAnswering || number == kPrinterOutOfPaper) {
+  if (number == kPrinterNotAnswering || number == kOutOfPaper) {
     GoToMessagePosition(console);
     PrintText(console, kToScreen,
               number == kPrinterNotAnswering

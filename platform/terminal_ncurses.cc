@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/error_numbers.h"
 #include "platform/key_decode.h"
 #include "platform/run_time_error.h"
 #include "platform/terminal_restore.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr int kEscapeDelayMilliseconds = 25;
 constexpr char kEnlargeRequest[] = "Please enlarge the window to 80x25";
-
-// Raised when the keyboard is gone: its input ended, or reading it failed.
-constexpr int kErrorInputPastEnd = 62;
-constexpr int kErrorDeviceInputOutput = 57;
 
 // PC attribute byte.
 constexpr int kForegroundMask = 0x0F;
@@ -119,7 +116,8 @@ class NcursesTerminal : public Terminal {
       if (kind == ERR) {
         if (!wait) return {};
         if (errno == EINTR) continue;
-        RaiseError(errno == 0 ? kErrorInputPastEnd : kErrorDeviceInputOutput);
+        // The keyboard is gone: its input ended, or reading it failed.
+        RaiseError(errno == 0 ? kInputPastEnd : kDeviceIoError);
       }
       std::string text;
       if (kind == KEY_CODE_YES) {

@@ -11,11 +11,6 @@
 
 namespace tallyroot {
 
-struct ColourPair {
-  int foreground = 7;
-  int background = 0;
-};
-
 // Everything the main flow keeps for the whole run and lends to the parts it
 // calls. The three menus share one WindowSpec; each overwrites only what it
 // needs.
@@ -33,9 +28,5 @@ struct ProgramState {
   ColourPair message;  // 14 on 4 likewise
   FieldEditorMemory editor_memory;
 };
-
-inline void SetColor(Console& console, ColourPair pair) {
-  SetColor(console, pair.foreground, pair.background);
-}
 
 }  // namespace tallyroot

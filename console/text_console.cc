@@ -75,6 +75,10 @@ void SetColor(Console& console, int foreground, std::optional<int> background) {
   if (background) console.background = *background;
 }
 
+void SetColor(Console& console, ColourPair pair) {
+  SetColor(console, pair.foreground, pair.background);
+}
+
 void ClearScreen(Console& console) {
   console.cells.fill(Cell{' ', CurrentAttribute(console)});
   console.row = 1;

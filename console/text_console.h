@@ -57,6 +57,13 @@ struct Console {
   std::function<void(int)> error_recovery;
 };
 
+// A foreground on a background, as the program keeps its colour pairs
+// (normal 7 on 1, message 14 on 4).
+struct ColourPair {
+  int foreground = 7;
+  int background = 0;
+};
+
 // The cell at row, column (both from 1).
 Cell& CellAt(Console& console, int row, int column);
 const Cell& CellAt(const Console& console, int row, int column);
@@ -70,6 +77,7 @@ void Locate(Console& console, int row, int column, std::optional<int> visible = 
             std::optional<int> stop_line = std::nullopt);
 // Raises 5 for a foreground above 31 or a background above 15.
 void SetColor(Console& console, int foreground, std::optional<int> background = std::nullopt);
+void SetColor(Console& console, ColourPair pair);
 void ClearScreen(Console& console);
 int CursorRow(const Console& console);
 int CursorColumn(const Console& console);

@@ -4,10 +4,6 @@
 
 namespace tallyroot {
 
-void SetColours(Console& console, TextColours colours) {
-  SetColor(console, colours.foreground, colours.background);
-}
-
 std::string WaitAnswer(Console& console) { return UpperCase(WaitKeyText(console)); }
 
 }  // namespace tallyroot

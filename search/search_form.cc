@@ -102,22 +102,22 @@ bool UserQuits(Console& console) {
   }
 }
 
-void DrawForm(Console& console, TextColours normal, TextColours message) {
-  SetColours(console, normal);
+void DrawForm(Console& console, ColourPair normal, ColourPair message) {
+  SetColor(console, normal);
   DrawIndividualForm(console);
-  SetColours(console, message);
+  SetColor(console, message);
   Locate(console, kKeyLineRow, kSearchKeyColumn);
   PrintText(console, kToScreen, "F1 - Search", false);
   Locate(console, kKeyLineRow, kQuitKeyColumn);
   PrintText(console, kToScreen, "F2 - Quit", false);
-  SetColours(console, normal);
+  SetColor(console, normal);
 }
 
 }  // namespace
 
 FormOutcome FillSearchForm(Console& console, FieldEditorMemory& editor_memory,
-                           std::string_view folder, SearchCriteria& criteria, TextColours normal,
-                           TextColours message) {
+                           std::string_view folder, SearchCriteria& criteria, ColourPair normal,
+                           ColourPair message) {
   criteria = SearchCriteria{};
   DrawForm(console, normal, message);
   EditExit exit = kExitNext;

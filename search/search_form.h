@@ -16,7 +16,7 @@ enum class FormOutcome { kSearch, kQuit };
 // and lets the user fill it field by field; names and places are looked up
 // in NAME2.DAT in `folder` as their fields are left.
 FormOutcome FillSearchForm(Console& console, FieldEditorMemory& editor_memory,
-                           std::string_view folder, SearchCriteria& criteria, TextColours normal,
-                           TextColours message);
+                           std::string_view folder, SearchCriteria& criteria, ColourPair normal,
+                           ColourPair message);
 
 }  // namespace tallyroot

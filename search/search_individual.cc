@@ -9,8 +9,8 @@ namespace tallyroot {
 void SearchIndividual(Console& console, FieldEditorMemory& editor_memory, std::string_view folder,
                       std::int32_t& result, int normal_foreground, int normal_background,
                       int message_foreground, int message_background, IndividualRecord& record) {
-  const TextColours normal{normal_foreground, normal_background};
-  const TextColours message{message_foreground, message_background};
+  const ColourPair normal{normal_foreground, normal_background};
+  const ColourPair message{message_foreground, message_background};
   SearchCriteria criteria;
   if (FillSearchForm(console, editor_memory, folder, criteria, normal, message) ==
       FormOutcome::kQuit) {

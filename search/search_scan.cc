@@ -26,24 +26,24 @@ std::string WaitYesOrNo(Console& console) {
   }
 }
 
-Answer OfferMatch(Console& console, std::string_view folder, std::int32_t rin, TextColours normal,
-                  TextColours message, const IndividualRecord& record) {
+Answer OfferMatch(Console& console, std::string_view folder, std::int32_t rin, ColourPair normal,
+                  ColourPair message, const IndividualRecord& record) {
   DrawIndividualForm(console);
   ShowIndividual(console, folder, normal.foreground, normal.background, record);
   Locate(console, kQuestionRow, 1);
-  SetColours(console, message);
+  SetColor(console, message);
   PrintText(console, kToScreen, "RIN =", false);
   PrintNumber(console, kToScreen, rin, false);
   PrintText(console, kToScreen, " Is this the match? (Y/N)", false);
-  SetColours(console, normal);
+  SetColor(console, normal);
   if (WaitYesOrNo(console) == "Y") return Answer::kTaken;
 
   Locate(console, kQuestionRow, 1);
   PrintText(console, kToScreen, std::string(kEraseWidth, ' '), false);
   Locate(console, kQuestionRow, 1);
-  SetColours(console, message);
+  SetColor(console, message);
   PrintText(console, kToScreen, "Continue with the search? (Y/N)", false);
-  SetColours(console, normal);
+  SetColor(console, normal);
   if (WaitYesOrNo(console) == "N") return Answer::kGiveUp;
   PrintText(console, kToScreen, " Y", false);
   return Answer::kNext;
@@ -52,10 +52,10 @@ Answer OfferMatch(Console& console, std::string_view folder, std::int32_t rin, T
 }  // namespace
 
 void ScanIndividuals(Console& console, std::string_view folder, const SearchCriteria& criteria,
-                     std::int32_t& result, TextColours normal, TextColours message,
+                     std::int32_t& result, ColourPair normal, ColourPair message,
                      IndividualRecord& record) {
   Locate(console, kQuestionRow, 1);
-  SetColours(console, normal);
+  SetColor(console, normal);
   PrintText(console, kToScreen, "Searching ...", false);
 
   // The scan holds INDIV2.DAT open throughout, beside the reader's own

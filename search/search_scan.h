@@ -15,7 +15,7 @@ namespace tallyroot {
 // `result` becomes the RIN the user takes, or -1 when the user stops the
 // search; it is left as it was when the scan runs to the end.
 void ScanIndividuals(Console& console, std::string_view folder, const SearchCriteria& criteria,
-                     std::int32_t& result, TextColours normal, TextColours message,
+                     std::int32_t& result, ColourPair normal, ColourPair message,
                      IndividualRecord& record);
 
 }  // namespace tallyroot

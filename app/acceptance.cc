@@ -39,7 +39,7 @@ MenuStep AcceptIndividual(Console& console, ProgramState& state) {
     return MenuStep::kShowMenu;
   }
   ProduceReport(
-      console, ReportMenu{state.spec, state.footer, [&console] { DrawBackdrop(console); }},
+      console, ReportMenu{state.window, state.footer, [&console] { DrawBackdrop(console); }},
       state.database_folder, state.chosen_rin, state.highest_rin, state.individual, state.marriage);
   return MenuStep::kTop;
 }

@@ -20,19 +20,19 @@ constexpr int kLastColumn = 80;
 constexpr char kFolderSeparator = '\\';
 
 // The fields every menu of the program shares; set here and nowhere else.
-void SetCommonMenuFields(WindowSpec& spec) {
-  spec.mode = kMenuMode;
-  spec.edge_type = kDoubleLineEdge;
-  spec.border_fore = 14;
-  spec.border_back = 7;
-  spec.item_fore = 0;
-  spec.item_back = 7;
-  spec.highlight_fore = 15;
-  spec.highlight_back = 0;
-  spec.title_fore = 14;
-  spec.title_back = 7;
-  spec.footer_fore = 14;
-  spec.footer_back = 7;
+void SetCommonMenuFields(WindowSpec& window) {
+  window.mode = kMenuMode;
+  window.edge_type = kDoubleLineEdge;
+  window.border_fore = 14;
+  window.border_back = 7;
+  window.item_fore = 0;
+  window.item_back = 7;
+  window.highlight_fore = 15;
+  window.highlight_back = 0;
+  window.title_fore = 14;
+  window.title_back = 7;
+  window.footer_fore = 14;
+  window.footer_back = 7;
 }
 
 // Whether the typed folder exists shows only when INDIV2.DAT is opened in it.
@@ -53,12 +53,12 @@ std::string DatabaseFolderFromReply(std::string reply) {
 }
 
 void ChooseDatabase(Console& console, ProgramState& state) {
-  WindowSpec& spec = state.spec;
-  SetCommonMenuFields(spec);
+  WindowSpec& window = state.window;
+  SetCommonMenuFields(window);
   state.title = " Where is the STH database located? ";
-  spec.top_row = kDatabaseMenuTopRow;
-  spec.left_column = static_cast<std::int16_t>(MenuLeftColumn(state.title));
-  spec.selection = 1;
+  window.top_row = kDatabaseMenuTopRow;
+  window.left_column = static_cast<std::int16_t>(MenuLeftColumn(state.title));
+  window.selection = 1;
   state.items = {MenuItem("1.  A:"), MenuItem("2.  B:"), MenuItem("3.  C:\\STH\\DATA"),
                  MenuItem("4.  Other"), MenuItem("0.  Return to System")};
 
@@ -67,8 +67,8 @@ void ChooseDatabase(Console& console, ProgramState& state) {
   state.normal = {7, 1};
   state.message = {14, 4};
 
-  MenuWindow(console, spec, state.items, state.title, state.footer);
-  switch (spec.selection) {
+  MenuWindow(console, window, state.items, state.title, state.footer);
+  switch (window.selection) {
     case 1:
       state.database_folder = "A:";
       break;

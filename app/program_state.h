@@ -20,7 +20,7 @@ struct ProgramState {
   std::int32_t chosen_rin = 0;
   IndividualRecord individual;
   MarriageRecord marriage;
-  WindowSpec spec;
+  WindowSpec window;
   std::vector<std::string> items;
   std::string title;
   std::string footer;

@@ -24,8 +24,8 @@ constexpr int kNoMatchBlanks = 29;
 
 void EnterMenuTop(ProgramState& state) {
   state.title = "Identify Starting Individual";
-  state.spec.top_row = kStartingMenuTopRow;
-  state.spec.left_column = static_cast<std::int16_t>(MenuLeftColumn(state.title));
+  state.window.top_row = kStartingMenuTopRow;
+  state.window.left_column = static_cast<std::int16_t>(MenuLeftColumn(state.title));
   state.items = {MenuItem("1.  Know RIN"), MenuItem("2.  Do not know RIN"),
                  MenuItem("3.  Help screen"), MenuItem("4.  Change directory"),
                  MenuItem("0.  Return to System")};
@@ -104,10 +104,10 @@ void IdentifyStartingIndividual(Console& console, ProgramState& state) {
   MenuStep step = MenuStep::kTop;
   for (;;) {
     if (step == MenuStep::kTop) EnterMenuTop(state);
-    state.spec.selection = 1;
+    state.window.selection = 1;
     DrawBackdrop(console);
-    MenuWindow(console, state.spec, state.items, state.title, state.footer);
-    switch (state.spec.selection) {
+    MenuWindow(console, state.window, state.items, state.title, state.footer);
+    switch (state.window.selection) {
       case 1:
         step = KnowRin(console, state);
         break;

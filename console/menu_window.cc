@@ -59,39 +59,40 @@ std::string Padded(const std::string& text, int width) {
   return line;
 }
 
-void DrawEdgeRow(Console& console, const WindowSpec& spec, const Geometry& geometry, int row,
+void DrawEdgeRow(Console& console, const WindowSpec& window, const Geometry& geometry, int row,
                  char left, char right, char horizontal) {
-  Locate(console, row, spec.left_column, kHidden);
-  SetColor(console, spec.border_fore, spec.border_back);
+  Locate(console, row, window.left_column, kHidden);
+  SetColor(console, window.border_fore, window.border_back);
   std::string line(1, left);
   line.append(static_cast<std::size_t>(geometry.width) + 2, horizontal);
   line.push_back(right);
   PrintText(console, kToScreen, line, false);
 }
 
-void DrawItemRow(Console& console, const WindowSpec& spec, const Geometry& geometry, int row,
+void DrawItemRow(Console& console, const WindowSpec& window, const Geometry& geometry, int row,
                  const std::string& item, char vertical) {
-  Locate(console, row, spec.left_column, kHidden);
-  SetColor(console, spec.border_fore, spec.border_back);
+  Locate(console, row, window.left_column, kHidden);
+  SetColor(console, window.border_fore, window.border_back);
   PrintText(console, kToScreen, std::string(1, vertical), false);
-  SetColor(console, spec.item_fore, spec.item_back);
+  SetColor(console, window.item_fore, window.item_back);
   PrintText(console, kToScreen, kBlank + Padded(item, geometry.width) + kBlank, false);
-  SetColor(console, spec.border_fore, spec.border_back);
+  SetColor(console, window.border_fore, window.border_back);
   PrintText(console, kToScreen, std::string(1, vertical), false);
 }
 
 // Title and footer stand centred between the two edge columns.
-void DrawCentred(Console& console, const WindowSpec& spec, const Geometry& geometry, int row,
+void DrawCentred(Console& console, const WindowSpec& window, const Geometry& geometry, int row,
                  const std::string& text, int fore, int back) {
   if (text.empty()) return;
-  Locate(console, row, (spec.left_column - Length(text) + geometry.right_column + 1) / 2, kHidden);
+  Locate(console, row, (window.left_column - Length(text) + geometry.right_column + 1) / 2,
+         kHidden);
   SetColor(console, fore, back);
   PrintText(console, kToScreen, text, false);
 }
 
-void DrawItemText(Console& console, const WindowSpec& spec, const Geometry& geometry,
+void DrawItemText(Console& console, const WindowSpec& window, const Geometry& geometry,
                   const std::vector<std::string>& items, int item, int fore, int back) {
-  Locate(console, spec.top_row + item, spec.left_column + kTextOffset, kHidden);
+  Locate(console, window.top_row + item, window.left_column + kTextOffset, kHidden);
   SetColor(console, fore, back);
   PrintText(console, kToScreen, Padded(items[static_cast<std::size_t>(item - 1)], geometry.width),
             false);
@@ -118,14 +119,15 @@ std::vector<char> HotCharacters(Console& console, const std::vector<std::string>
   return hot;
 }
 
-void RunMenu(Console& console, WindowSpec& spec, const Geometry& geometry,
+void RunMenu(Console& console, WindowSpec& window, const Geometry& geometry,
              const std::vector<std::string>& items) {
   const int count = static_cast<int>(items.size());
   const std::vector<char> hot = HotCharacters(console, items);
-  int current = spec.selection >= 1 && spec.selection <= count ? spec.selection : 1;
-  DrawItemText(console, spec, geometry, items, current, spec.highlight_fore, spec.highlight_back);
-  spec.selection = 0;
-  while (spec.selection == 0) {
+  int current = window.selection >= 1 && window.selection <= count ? window.selection : 1;
+  DrawItemText(console, window, geometry, items, current, window.highlight_fore,
+               window.highlight_back);
+  window.selection = 0;
+  while (window.selection == 0) {
     // A key of "none" changes nothing, so waiting for the next key is the
     // same as polling for it, without spinning.
     KeyCode key = WaitKey(console);
@@ -136,27 +138,27 @@ void RunMenu(Console& console, WindowSpec& spec, const Geometry& geometry,
     } else if (key == kKeyDown) {
       if (current < count) ++current;
     } else if (key == kKeyEnter) {
-      spec.selection = static_cast<std::int16_t>(current);
+      window.selection = static_cast<std::int16_t>(current);
     } else if (key == kKeyEsc) {
-      spec.selection = kSelectionEsc;
+      window.selection = kSelectionEsc;
     } else if (key >= 1 && key <= kLastCharacterCode) {
       const auto found = std::find(hot.begin(), hot.end(), static_cast<char>(key));
       if (found != hot.end()) {
         current = static_cast<int>(found - hot.begin()) + 1;
-        spec.selection = static_cast<std::int16_t>(current);
+        window.selection = static_cast<std::int16_t>(current);
       }
     }
     if (current != previous) {
-      DrawItemText(console, spec, geometry, items, previous, spec.item_fore, spec.item_back);
-      DrawItemText(console, spec, geometry, items, current, spec.highlight_fore,
-                   spec.highlight_back);
+      DrawItemText(console, window, geometry, items, previous, window.item_fore, window.item_back);
+      DrawItemText(console, window, geometry, items, current, window.highlight_fore,
+                   window.highlight_back);
     }
   }
 }
 
 }  // namespace
 
-void MenuWindow(Console& console, WindowSpec& spec, const std::vector<std::string>& items,
+void MenuWindow(Console& console, WindowSpec& window, const std::vector<std::string>& items,
                 const std::string& title, const std::string& footer) {
   const int saved_row = CursorRow(console);
   const int saved_column = CursorColumn(console);
@@ -166,36 +168,37 @@ void MenuWindow(Console& console, WindowSpec& spec, const std::vector<std::strin
   Geometry geometry;
   geometry.width = std::max(Length(title), Length(footer));
   for (const std::string& item : items) geometry.width = std::max(geometry.width, Length(item));
-  geometry.bottom_row = spec.top_row + static_cast<int>(items.size()) + 1;
-  geometry.right_column = spec.left_column + geometry.width + kFrameExtra;
-  if (spec.top_row < 1 || spec.left_column < 1 || geometry.bottom_row > kScreenRows ||
+  geometry.bottom_row = window.top_row + static_cast<int>(items.size()) + 1;
+  geometry.right_column = window.left_column + geometry.width + kFrameExtra;
+  if (window.top_row < 1 || window.left_column < 1 || geometry.bottom_row > kScreenRows ||
       geometry.right_column > kScreenColumns) {
     Fatal(console, "Error: Windows - part of window is off screen");
   }
 
-  if (spec.edge_type < 0 || spec.edge_type >= static_cast<int>(kEdges.size())) {
+  if (window.edge_type < 0 || window.edge_type >= static_cast<int>(kEdges.size())) {
     Fatal(console, "Error: Windows - Edge line type incorrect");
   }
-  const EdgeCharacters& edge = kEdges[static_cast<std::size_t>(spec.edge_type)];
+  const EdgeCharacters& edge = kEdges[static_cast<std::size_t>(window.edge_type)];
 
-  DrawEdgeRow(console, spec, geometry, spec.top_row, edge.top_left, edge.top_right,
+  DrawEdgeRow(console, window, geometry, window.top_row, edge.top_left, edge.top_right,
               edge.horizontal);
   for (int item = 1; item <= static_cast<int>(items.size()); ++item) {
-    DrawItemRow(console, spec, geometry, spec.top_row + item,
+    DrawItemRow(console, window, geometry, window.top_row + item,
                 items[static_cast<std::size_t>(item - 1)], edge.vertical);
   }
-  DrawEdgeRow(console, spec, geometry, geometry.bottom_row, edge.bottom_left, edge.bottom_right,
+  DrawEdgeRow(console, window, geometry, geometry.bottom_row, edge.bottom_left, edge.bottom_right,
               edge.horizontal);
-  DrawCentred(console, spec, geometry, spec.top_row, title, spec.title_fore, spec.title_back);
-  DrawCentred(console, spec, geometry, geometry.bottom_row, footer, spec.footer_fore,
-              spec.footer_back);
+  DrawCentred(console, window, geometry, window.top_row, title, window.title_fore,
+              window.title_back);
+  DrawCentred(console, window, geometry, geometry.bottom_row, footer, window.footer_fore,
+              window.footer_back);
 
-  if (spec.mode == kModeWaitKey) {
-    spec.selection = WaitKey(console);
-  } else if (spec.mode == kModeMenu) {
-    RunMenu(console, spec, geometry, items);
+  if (window.mode == kModeWaitKey) {
+    window.selection = WaitKey(console);
+  } else if (window.mode == kModeMenu) {
+    RunMenu(console, window, geometry, items);
   } else {
-    spec.selection = 0;
+    window.selection = 0;
   }
 
   Locate(console, saved_row, saved_column);

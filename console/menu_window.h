@@ -26,7 +26,7 @@ struct WindowSpec {
 // KeyCode) or runs the menu (Selection = item 1..count, -1 for Esc). The
 // cursor is back where it was and hidden; the last colours set stay current.
 // Misuse prints "Error: Windows - ..." and ends the program.
-void MenuWindow(Console& console, WindowSpec& spec, const std::vector<std::string>& items,
+void MenuWindow(Console& console, WindowSpec& window, const std::vector<std::string>& items,
                 const std::string& title, const std::string& footer);
 
 }  // namespace tallyroot

@@ -19,18 +19,18 @@ using testing::TestConsole;
 
 // The database-location menu as the program shows it.
 WindowSpec DatabaseMenuSpec() {
-  WindowSpec spec;
-  spec.mode = 2;
-  spec.edge_type = 2;
-  spec.top_row = 11;
-  spec.left_column = 20;
-  spec.border_fore = 14, spec.border_back = 7;
-  spec.item_fore = 0, spec.item_back = 7;
-  spec.highlight_fore = 15, spec.highlight_back = 0;
-  spec.title_fore = 14, spec.title_back = 7;
-  spec.footer_fore = 14, spec.footer_back = 7;
-  spec.selection = 1;
-  return spec;
+  WindowSpec window;
+  window.mode = 2;
+  window.edge_type = 2;
+  window.top_row = 11;
+  window.left_column = 20;
+  window.border_fore = 14, window.border_back = 7;
+  window.item_fore = 0, window.item_back = 7;
+  window.highlight_fore = 15, window.highlight_back = 0;
+  window.title_fore = 14, window.title_back = 7;
+  window.footer_fore = 14, window.footer_back = 7;
+  window.selection = 1;
+  return window;
 }
 
 std::string Item(const std::string& text) { return text + std::string(35 - text.size(), ' '); }
@@ -71,12 +71,12 @@ std::string Farewell(const std::function<void()>& call) {
 }
 
 // The one item (1..count) whose text is in the highlight colours.
-int HighlightedItem(const Console& console, const WindowSpec& spec, int count) {
+int HighlightedItem(const Console& console, const WindowSpec& window, int count) {
   int highlighted = 0;
   for (int item = 1; item <= count; ++item) {
-    const std::string colours = ColoursAt(console, spec.top_row + item, spec.left_column + 2);
+    const std::string colours = ColoursAt(console, window.top_row + item, window.left_column + 2);
     if (colours ==
-        std::to_string(spec.highlight_fore) + "/" + std::to_string(spec.highlight_back)) {
+        std::to_string(window.highlight_fore) + "/" + std::to_string(window.highlight_back)) {
       if (highlighted != 0) return -1;
       highlighted = item;
     }
@@ -87,8 +87,8 @@ int HighlightedItem(const Console& console, const WindowSpec& spec, int count) {
 TEST(MenuWindow, DrawsTheDatabaseMenu) {
   TestConsole test("{Enter}");
   Locate(test.console, 3, 7, 1);
-  WindowSpec spec = DatabaseMenuSpec();
-  MenuWindow(test.console, spec, database_items, database_title, footer_text);
+  WindowSpec window = DatabaseMenuSpec();
+  MenuWindow(test.console, window, database_items, database_title, footer_text);
 
   // clang-format off
   const std::vector<std::string> golden = {
@@ -119,7 +119,7 @@ TEST(MenuWindow, DrawsTheDatabaseMenu) {
     EXPECT_EQ(ColoursAt(test.console, row, column), expected) << row << "," << column;
   }
 
-  EXPECT_EQ(spec.selection, 1);
+  EXPECT_EQ(window.selection, 1);
   EXPECT_EQ(CursorRow(test.console), 3);
   EXPECT_EQ(CursorColumn(test.console), 7);
   EXPECT_FALSE(test.console.cursor_visible);
@@ -139,15 +139,15 @@ TEST(MenuWindow, EdgeTypesAndColoursOfEachPart) {
   };
   for (const Case& c : cases) {
     TestConsole test;
-    WindowSpec spec;
-    spec.edge_type = c.edge_type;
-    spec.top_row = 2, spec.left_column = 5;
-    spec.border_fore = 1, spec.border_back = 2;
-    spec.item_fore = 3, spec.item_back = 4;
-    spec.title_fore = 9, spec.title_back = 5;
-    spec.footer_fore = 10, spec.footer_back = 6;
+    WindowSpec window;
+    window.edge_type = c.edge_type;
+    window.top_row = 2, window.left_column = 5;
+    window.border_fore = 1, window.border_back = 2;
+    window.item_fore = 3, window.item_back = 4;
+    window.title_fore = 9, window.title_back = 5;
+    window.footer_fore = 10, window.footer_back = 6;
     // An odd-length footer: its start column is rounded down.
-    MenuWindow(test.console, spec, {"Go"}, "Menu", "Key");
+    MenuWindow(test.console, window, {"Go"}, "Menu", "Key");
     EXPECT_EQ(WindowRow(test.console, 2, 5, 12), c.top) << c.edge_type;
     EXPECT_EQ(WindowRow(test.console, 3, 5, 12), c.item) << c.edge_type;
     EXPECT_EQ(WindowRow(test.console, 4, 5, 12), c.bottom) << c.edge_type;
@@ -185,11 +185,11 @@ TEST(MenuWindow, HotCharacters) {
   };
   for (const Case& c : cases) {
     TestConsole test(c.keys);
-    WindowSpec spec = DatabaseMenuSpec();
-    spec.top_row = 2;
-    MenuWindow(test.console, spec, c.items, "", "");
-    EXPECT_EQ(spec.selection, c.selection) << c.keys;
-    EXPECT_EQ(HighlightedItem(test.console, spec, static_cast<int>(c.items.size())), c.selection)
+    WindowSpec window = DatabaseMenuSpec();
+    window.top_row = 2;
+    MenuWindow(test.console, window, c.items, "", "");
+    EXPECT_EQ(window.selection, c.selection) << c.keys;
+    EXPECT_EQ(HighlightedItem(test.console, window, static_cast<int>(c.items.size())), c.selection)
         << c.keys;
   }
 }
@@ -216,11 +216,11 @@ TEST(MenuWindow, MenuKeys) {
   };
   for (const Case& c : cases) {
     TestConsole test(c.keys);
-    WindowSpec spec = DatabaseMenuSpec();
-    spec.selection = c.start;
-    MenuWindow(test.console, spec, database_items, database_title, footer_text);
-    EXPECT_EQ(spec.selection, c.selection) << c.start << " " << c.keys;
-    EXPECT_EQ(HighlightedItem(test.console, spec, 5), c.highlighted) << c.start << " " << c.keys;
+    WindowSpec window = DatabaseMenuSpec();
+    window.selection = c.start;
+    MenuWindow(test.console, window, database_items, database_title, footer_text);
+    EXPECT_EQ(window.selection, c.selection) << c.start << " " << c.keys;
+    EXPECT_EQ(HighlightedItem(test.console, window, 5), c.highlighted) << c.start << " " << c.keys;
     EXPECT_EQ(test.console.foreground, 15);
     EXPECT_FALSE(test.terminal.KeysLeft()) << c.keys;
   }
@@ -238,13 +238,13 @@ TEST(MenuWindow, ModesWithoutMenu) {
   for (const Case& c : cases) {
     TestConsole test(c.keys);
     Locate(test.console, 20, 30);
-    WindowSpec spec;
-    spec.mode = c.mode;
-    spec.edge_type = 1;
-    spec.selection = 3;
+    WindowSpec window;
+    window.mode = c.mode;
+    window.edge_type = 1;
+    window.selection = 3;
     // A blank item needs no hot character outside the menu mode.
-    MenuWindow(test.console, spec, {"Line one", "   "}, "", "");
-    EXPECT_EQ(spec.selection, c.selection) << c.mode << " " << c.keys;
+    MenuWindow(test.console, window, {"Line one", "   "}, "", "");
+    EXPECT_EQ(window.selection, c.selection) << c.mode << " " << c.keys;
     EXPECT_EQ(WindowRow(test.console, 3, 1, 13), "│" + std::string(10, ' ') + "│ ");
     EXPECT_EQ(CursorRow(test.console), 20);
     EXPECT_EQ(CursorColumn(test.console), 30);
@@ -254,9 +254,9 @@ TEST(MenuWindow, ModesWithoutMenu) {
 
 TEST(MenuWindow, TitleWiderThanItemsWidensTheWindow) {
   TestConsole test("{Enter}");
-  WindowSpec spec = DatabaseMenuSpec();
-  spec.top_row = 1, spec.left_column = 1;
-  MenuWindow(test.console, spec, {"A", "B"}, "Longer title", "");
+  WindowSpec window = DatabaseMenuSpec();
+  window.top_row = 1, window.left_column = 1;
+  MenuWindow(test.console, window, {"A", "B"}, "Longer title", "");
   EXPECT_EQ(WindowRow(test.console, 1, 1, 17), "╔═Longer title═╗ ");
   EXPECT_EQ(WindowRow(test.console, 2, 1, 17), "║ A            ║ ");
   EXPECT_EQ(WindowRow(test.console, 4, 1, 17), "╚══════════════╝ ");
@@ -317,15 +317,16 @@ TEST(MenuWindow, FatalMisuse) {
   };
   for (const Case& c : cases) {
     TestConsole test("{Enter}");
-    WindowSpec spec = DatabaseMenuSpec();
-    spec.top_row = 1, spec.left_column = 1;
+    WindowSpec window = DatabaseMenuSpec();
+    window.top_row = 1, window.left_column = 1;
     std::vector<std::string> items = {"Alpha", "Beta", "Gamma 18 characters"};
     items[2].resize(18);
-    c.change(spec, items);
-    EXPECT_EQ(Farewell([&] { MenuWindow(test.console, spec, items, "", ""); }), c.farewell)
+    c.change(window, items);
+    EXPECT_EQ(Farewell([&] { MenuWindow(test.console, window, items, "", ""); }), c.farewell)
         << c.name;
     if (c.farewell.empty()) {
-      EXPECT_EQ(CellAt(test.console, spec.top_row + 4, spec.left_column + 21).code, 0xBC) << c.name;
+      EXPECT_EQ(CellAt(test.console, window.top_row + 4, window.left_column + 21).code, 0xBC)
+          << c.name;
     } else {
       EXPECT_NE(testing::ScreenText(test.console).find(c.farewell), std::string::npos) << c.name;
       // Only the hot-character check comes after the frame is drawn.
@@ -338,9 +339,9 @@ TEST(MenuWindow, FatalMessageStandsAtTheCursorWithNothingDrawn) {
   TestConsole test;
   Locate(test.console, 5, 3);
   SetColor(test.console, 12, 3);
-  WindowSpec spec;
-  spec.edge_type = 4;
-  EXPECT_EQ(Farewell([&] { MenuWindow(test.console, spec, {"Item"}, "Title", ""); }),
+  WindowSpec window;
+  window.edge_type = 4;
+  EXPECT_EQ(Farewell([&] { MenuWindow(test.console, window, {"Item"}, "Title", ""); }),
             "Error: Windows - Edge line type incorrect");
   const std::string message = "Error: Windows - Edge line type incorrect";
   EXPECT_EQ(RowText(test.console, 5), "  " + message + std::string(78 - message.size(), ' '));

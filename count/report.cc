@@ -22,17 +22,17 @@ const std::vector<std::string> kDestinationItems = {
 constexpr std::int16_t kCancel = 4;
 
 constexpr int kFilePromptRow = 18, kFilePromptColumn = 15;
-constexpr int kBackdropFore = 7, kBackdropBack = 0;
+constexpr ColourPair kBackdropColours{7, 0};
 constexpr std::string_view kDefaultReportFile = "PRINT.DAT";
 
 // Destination 1, 2 or 3; 0 for Cancel. Return to System and Esc end the
 // program.
 std::int16_t AskDestination(Console& console, const ReportMenu& menu) {
-  menu.spec.left_column = kDestinationLeftColumn;
-  menu.spec.selection = 1;
-  MenuWindow(console, menu.spec, kDestinationItems, kDestinationTitle, menu.footer);
+  menu.window.left_column = kDestinationLeftColumn;
+  menu.window.selection = 1;
+  MenuWindow(console, menu.window, kDestinationItems, kDestinationTitle, menu.footer);
   menu.draw_backdrop();
-  const std::int16_t selection = menu.spec.selection;
+  const std::int16_t selection = menu.window.selection;
   if (selection == kCancel) return 0;
   if (selection < kScreenOnly || selection > kFileAndScreen) EndProgram(console);
   return selection;
@@ -44,7 +44,7 @@ std::string AskReportFile(Console& console, std::string_view folder) {
   Locate(console, kFilePromptRow, kFilePromptColumn);
   const std::string typed = InputLine(console, "Location and name of file: ");
   Locate(console, kFilePromptRow, 1);
-  SetColor(console, kBackdropFore, kBackdropBack);
+  SetColor(console, kBackdropColours);
   PrintText(console, kToScreen, std::string(kScreenColumns, ' '), false);
   if (typed.empty()) return std::string(folder) + std::string(kDefaultReportFile);
   return typed;
@@ -64,7 +64,7 @@ std::string ReadNameLine(std::string_view folder, const IndividualRecord& indivi
 // carries the centring as blanks in front.
 void WriteHeader(Console& console, Report& report, const std::string& name_line,
                  const std::string& date_line) {
-  SetColor(console, kMessageFore, kMessageBack);
+  SetColor(console, kMessageColours);
   Locate(console, 1, CentringColumn(name_line));
   PrintText(console, kToScreen, name_line, true);
   Locate(console, 2, CentringColumn(date_line));
@@ -73,7 +73,7 @@ void WriteHeader(Console& console, Report& report, const std::string& name_line,
     PrintText(console, *copy, std::string(CentringColumn(name_line), ' ') + name_line, true);
     PrintText(console, *copy, std::string(CentringColumn(date_line), ' ') + date_line, true);
   }
-  SetColor(console, kNormalFore, kNormalBack);
+  SetColor(console, kNormalColours);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void ProduceReport(Console& console, const ReportMenu& menu, std::string_view fo
     report.file = std::make_unique<FileChannel>(AskReportFile(console, folder));
   }
 
-  SetColor(console, kNormalFore, kNormalBack);
+  SetColor(console, kNormalColours);
   ClearScreen(console);
   WriteHeader(console, report, ReadNameLine(folder, individual, rin), DateLine(DateText(console)));
 

@@ -14,7 +14,7 @@ namespace tallyroot {
 
 // What the report borrows from the main flow's menus.
 struct ReportMenu {
-  WindowSpec& spec;
+  WindowSpec& window;
   const std::string& footer;
   std::function<void()> draw_backdrop;
 };

@@ -14,8 +14,8 @@ inline constexpr std::int16_t kFileAndScreen = 3;
 
 // The program's colour pairs: normal for the report lines, message for the
 // header and for what the user must notice.
-inline constexpr int kNormalFore = 7, kNormalBack = 1;
-inline constexpr int kMessageFore = 14, kMessageBack = 4;
+inline constexpr ColourPair kNormalColours{7, 1};
+inline constexpr ColourPair kMessageColours{14, 4};
 
 // Where the copy of the report goes: the printer, the report file, or
 // nowhere (screen only).

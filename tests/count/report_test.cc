@@ -57,19 +57,19 @@ const std::string kFamilyReport =
     "There are no entries in generation # 5 \r\n";
 
 // The main flow's menu record as the starting-individual menu leaves it.
-WindowSpec MainFlowSpec() {
-  WindowSpec spec;
-  spec.mode = 2;
-  spec.edge_type = 2;
-  spec.top_row = 10;
-  spec.left_column = 24;
-  spec.border_fore = 14, spec.border_back = 7;
-  spec.item_fore = 0, spec.item_back = 7;
-  spec.highlight_fore = 15, spec.highlight_back = 0;
-  spec.title_fore = 14, spec.title_back = 7;
-  spec.footer_fore = 14, spec.footer_back = 7;
-  spec.selection = 3;
-  return spec;
+WindowSpec MainFlowWindow() {
+  WindowSpec window;
+  window.mode = 2;
+  window.edge_type = 2;
+  window.top_row = 10;
+  window.left_column = 24;
+  window.border_fore = 14, window.border_back = 7;
+  window.item_fore = 0, window.item_back = 7;
+  window.highlight_fore = 15, window.highlight_back = 0;
+  window.title_fore = 14, window.title_back = 7;
+  window.footer_fore = 14, window.footer_back = 7;
+  window.selection = 3;
+  return window;
 }
 
 const std::string kFooter = " <Character> \x18 \x19 \x11\xC4\xD9 or use mouse ";
@@ -85,13 +85,13 @@ struct ReportRun {
     MarriageRecord marriage;
     const std::string database = folder.DatabaseFolder();
     ReadIndividual(database, 1, individual);
-    ProduceReport(console, ReportMenu{spec, kFooter, [this] { ++backdrops; }}, database, 1,
+    ProduceReport(console, ReportMenu{window, kFooter, [this] { ++backdrops; }}, database, 1,
                   ReadHighestRin(database), individual, marriage);
   }
 
   const TempFolder& folder;
   TestConsole test;
-  WindowSpec spec = MainFlowSpec();
+  WindowSpec window = MainFlowWindow();
   int backdrops = 0;
 };
 
@@ -198,9 +198,9 @@ TEST(ProduceReport, TheDestinationMenuAndCancel) {
   folder.Build(kFamily);
   ReportRun run(folder, "4");
   run.Run();
-  EXPECT_EQ(run.spec.left_column, 20);
-  EXPECT_EQ(run.spec.top_row, 10);
-  EXPECT_EQ(run.spec.selection, 4);
+  EXPECT_EQ(run.window.left_column, 20);
+  EXPECT_EQ(run.window.top_row, 10);
+  EXPECT_EQ(run.window.selection, 4);
   EXPECT_EQ(run.backdrops, 1);
   // The window as the menu left it: rows 10 to 16, columns 20 to 59.
   EXPECT_EQ(RowText(run.test.console, 10).substr(21, 36), " What is the location of the output?");

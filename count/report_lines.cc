@@ -59,9 +59,9 @@ void WriteClosingLines(Console& console, Output out, std::int16_t generation, st
 // mean nothing to the copy.
 void WriteLoopLines(Console& console, Output out, std::int16_t generation, std::int32_t total) {
   EndLine(console, out);
-  SetColor(console, kMessageFore, kMessageBack);
+  SetColor(console, kMessageColours);
   PrintText(console, out, kLoopMessage, false);
-  SetColor(console, kNormalFore, kNormalBack);
+  SetColor(console, kNormalColours);
   EndLine(console, out);
   TabTo(console, out, kClosingColumn);
   PrintText(console, out, "Counting stopped after generation #", false);
@@ -71,7 +71,16 @@ void WriteLoopLines(Console& console, Output out, std::int16_t generation, std::
   PrintNumber(console, out, total, true);
 }
 
-void HitEnter(Console& console) {
+using ClosingWriter = void (*)(Console&, Output, std::int16_t, std::int32_t);
+
+// The end of a walk's report: the closing lines on the screen and in the
+// copy, the copy finished before the user is asked for a key, and "Hit
+// <Enter>" on the screen alone.
+void CloseReport(Console& console, Report& report, ClosingWriter write, std::int16_t generation,
+                 std::int32_t total) {
+  write(console, kToScreen, generation, total);
+  if (const auto copy = CopyOutput(report)) write(console, *copy, generation, total);
+  FinishCopy(console, report);
   EndLine(console, kToScreen);
   PrintText(console, kToScreen, "Hit <Enter>", false);
   WaitKeyText(console);
@@ -87,10 +96,7 @@ void ReportGeneration(Console& console, Report& report, std::int16_t generation,
 
 void ReportLastGeneration(Console& console, Report& report, std::int16_t generation,
                           std::int32_t total) {
-  WriteClosingLines(console, kToScreen, generation, total);
-  if (const auto copy = CopyOutput(report)) WriteClosingLines(console, *copy, generation, total);
-  FinishCopy(console, report);
-  HitEnter(console);
+  CloseReport(console, report, WriteClosingLines, generation, total);
 }
 
 void ReportNoParents(Console& console, Report& report, std::int32_t rin) {
@@ -107,10 +113,7 @@ void ReportNoParents(Console& console, Report& report, std::int32_t rin) {
 
 void ReportAncestryLoop(Console& console, Report& report, std::int16_t generation,
                         std::int32_t total) {
-  WriteLoopLines(console, kToScreen, generation, total);
-  if (const auto copy = CopyOutput(report)) WriteLoopLines(console, *copy, generation, total);
-  FinishCopy(console, report);
-  HitEnter(console);
+  CloseReport(console, report, WriteLoopLines, generation, total);
 }
 
 }  // namespace tallyroot

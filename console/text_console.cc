@@ -24,7 +24,7 @@ void RequireWithin(int value, int lowest, int highest) {
 std::size_t CellIndex(int row, int column) {
   RequireWithin(row, 1, kScreenRows);
   RequireWithin(column, 1, kScreenColumns);
-  return static_cast<std::size_t>((row - 1) * kScreenColumns + (column - 1));
+  return static_cast<std::size_t>(row - 1) * kScreenColumns + static_cast<std::size_t>(column - 1);
 }
 
 }  // namespace

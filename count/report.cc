@@ -42,7 +42,7 @@ std::int16_t AskDestination(Console& console, const ReportMenu& menu) {
 // working folder, not in the database folder.
 std::string AskReportFile(Console& console, std::string_view folder) {
   Locate(console, kFilePromptRow, kFilePromptColumn);
-  const std::string typed = InputLine(console, "Location and name of file: ");
+  std::string typed = InputLine(console, "Location and name of file: ");
   Locate(console, kFilePromptRow, 1);
   SetColor(console, kBackdropColours);
   PrintText(console, kToScreen, std::string(kScreenColumns, ' '), false);

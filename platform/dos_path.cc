@@ -150,7 +150,7 @@ std::string HostPathAsWritten(std::string_view dos_path) {
 std::string HostPath(std::string_view dos_path) {
   const SplitPath split = CheckedSplit(dos_path);
   // Most paths are spelt as the host spells them: one look-up settles it.
-  const std::string as_written = Assemble(split);
+  std::string as_written = Assemble(split);
   if (Exists(as_written)) return as_written;
 
   RequireFolder(split.base);

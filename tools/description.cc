@@ -239,7 +239,7 @@ class Parser {
   // A dictionary text in code page 437, collected once per spelling in
   // capitals. Only places may be left empty (node 0).
   std::string Text(std::string_view typed, bool required) {
-    const std::string text = Cp437FromUtf8(Trim(typed));
+    std::string text = Cp437FromUtf8(Trim(typed));
     if (text.empty()) {
       if (required) throw std::invalid_argument("a text is missing");
       return text;

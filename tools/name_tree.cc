@@ -72,6 +72,7 @@ class Numbering {
 
 NameDictionary BuildNameDictionary(const std::vector<std::string>& texts) {
   std::vector<Entry> entries;
+  entries.reserve(texts.size());
   for (const std::string& text : texts) entries.push_back({text, UpperCase(text)});
   // std::string orders its bytes as unsigned values, a prefix first.
   std::sort(entries.begin(), entries.end(),

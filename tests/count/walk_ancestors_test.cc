@@ -78,6 +78,25 @@ std::string WalkFrom(const TempFolder& folder, std::int32_t rin) {
   return Summary(ReadBytes(folder.File("REPORT.TXT")));
 }
 
+// Parents, four grandparents, one great-grandfather.
+constexpr const char* kFamily = R"(
+  individual 1
+    parents 1
+  marriage 1 2 3
+  individual 2
+    parents 2
+  individual 3
+    parents 3
+  marriage 2 4 5
+  marriage 3 6 7
+  individual 4
+    parents 4
+  marriage 4 8 0
+  individual 5
+  individual 6
+  individual 7
+  individual 8)";
+
 // RIN k's parents are RIN k + 1 alone, up to RIN `length`.
 std::string Chain(int length) {
   std::string description;
@@ -94,24 +113,7 @@ TEST(WalkAncestors, CountsPathsGenerationByGeneration) {
     std::string description;
     const char* summary;
   } cases[] = {
-      {"parents, four grandparents, one great-grandfather", R"(
-        individual 1
-          parents 1
-        marriage 1 2 3
-        individual 2
-          parents 2
-        individual 3
-          parents 3
-        marriage 2 4 5
-        marriage 3 6 7
-        individual 4
-          parents 4
-        marriage 4 8 0
-        individual 5
-        individual 6
-        individual 7
-        individual 8)",
-       "2:2 3:4 4:1 last 4 total 7"},
+      {"parents, four grandparents, one great-grandfather", kFamily, "2:2 3:4 4:1 last 4 total 7"},
       {"the same parent twice in a marriage", R"(
         individual 1
           parents 1
@@ -236,6 +238,41 @@ TEST(WalkAncestors, DeletesEveryListOfTheMaskIncludingOnesLeftBehind) {
   EXPECT_EQ(WalkFrom(folder, 1), "2:1 3:1 last 3 total 2");
   EXPECT_EQ(ListFiles(folder), 0);
   EXPECT_TRUE(std::filesystem::exists(folder.File("TR1.LST")));
+}
+
+// While the report waits for its key the lists are still there: each holds
+// its generation in the order found, and the last one is empty.
+TEST(WalkAncestors, ListsHoldEachGenerationInTheOrderFound) {
+  TempFolder folder;
+  folder.Build(kFamily);
+  const std::string database = folder.DatabaseFolder();
+  TestConsole test;
+  Report report;
+  IndividualRecord individual;
+  MarriageRecord marriage;
+  ReadIndividual(database, 1, individual);
+  EXPECT_THROW(WalkAncestors(test.console, report, database, 1, ReadHighestRin(database),
+                             individual.parents_marriage, individual, marriage),
+               KeysExhausted);
+  EXPECT_EQ(ReadBytes(folder.File("TR01.LST")), " 2 \r\n 3 \r\n");
+  EXPECT_EQ(ReadBytes(folder.File("TR02.LST")), " 4 \r\n 5 \r\n 6 \r\n 7 \r\n");
+  EXPECT_EQ(ReadBytes(folder.File("TR03.LST")), " 8 \r\n");
+  EXPECT_EQ(ReadBytes(folder.File("TR04.LST")), "");
+  EXPECT_EQ(ListFiles(folder), 4);
+}
+
+// Without a parent the walk makes no list and so has none to delete: a list
+// left behind by an earlier walk stays as it was.
+TEST(WalkAncestors, WithoutParentsNoListIsMadeAndNoneDeleted) {
+  TempFolder folder;
+  folder.Build(R"(
+    individual 1
+      parents 1
+    marriage 1 0 0)");
+  WriteBytes(folder.File("TR05.LST"), " 1 \r\n");
+  EXPECT_EQ(WalkFrom(folder, 1), "no parents");
+  EXPECT_EQ(ListFiles(folder), 1);
+  EXPECT_EQ(ReadBytes(folder.File("TR05.LST")), " 1 \r\n");
 }
 
 TEST(WalkAncestors, AnAncestryThatLoopsEndsWithAMessageAndNoLists) {

@@ -260,6 +260,34 @@ TEST(ProduceReport, AReportFileInAMissingFolderEndsWithError76) {
   EXPECT_EQ(ColoursAt(run.test.console, 18, 15), "7/0");
 }
 
+// Up to generation 17 the report fits below its header; from generation 18
+// on the screen scrolls and the header leaves it first. "Hit <Enter>" ends
+// on row 24 either way.
+TEST(ProduceReport, ALongReportScrollsTheHeaderAway) {
+  const struct {
+    int generations;
+    std::string first_row;
+  } cases[] = {{17, std::string(35, ' ') + ", RIN: 1"},
+               {18, std::string(33, ' ') + "07 March 1995"}};
+  for (const auto& c : cases) {
+    // RIN k's parents are RIN k + 1 alone.
+    std::string description;
+    for (int rin = 1; rin < c.generations; ++rin) {
+      const std::string number = std::to_string(rin);
+      description += "individual " + number + "\n  parents " + number + "\nmarriage " + number +
+                     " " + std::to_string(rin + 1) + " 0\n";
+    }
+    description += "individual " + std::to_string(c.generations) + "\n";
+    TempFolder folder;
+    folder.Build(description);
+    ReportRun run(folder, "1x");
+    run.Run();
+    const std::string screen = TrimmedScreen(run.test.console);
+    EXPECT_EQ(screen.substr(0, screen.find('\n')), c.first_row) << c.generations;
+    EXPECT_EQ(RowText(run.test.console, 24).substr(0, 12), "Hit <Enter> ") << c.generations;
+  }
+}
+
 TEST(ProduceReport, HeaderLinesAreCentredOnScreenAndInTheCopy) {
   TempFolder folder;
   // "Abcdefgh, Ijk RIN: 1" has 20 characters.

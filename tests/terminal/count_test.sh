@@ -1,8 +1,9 @@
 # The count and its report in a real terminal, on a scratch copy of the demo
 # family: the output-destination menu over the backdrop, the report on the
 # screen with its centred header, the report into a typed file and into the
-# default PRINT.DAT (both checked byte for byte), Cancel, and each time the
-# way back to the starting-individual menu.
+# default PRINT.DAT (both checked byte for byte), Cancel, the report on a
+# printer that is off at first and printed whole once it is on, and each
+# time the way back to the starting-individual menu.
 #
 # Arguments: tallyroot binary, source folder, database builder.
 
@@ -15,6 +16,12 @@ drive_c="$TMUX_WORK_DIR/drive-c"
 database="$drive_c/STH/DATA"
 mkdir -p "$database"
 cp "$source_dir"/sample/*.DAT "$database/"
+
+# The printer is a named pipe: it answers only while something reads it, so
+# the test switches it on by starting a reader.
+printer="$TMUX_WORK_DIR/printer"
+printed="$TMUX_WORK_DIR/printed.txt"
+mkfifo "$printer"
 
 readonly NORMAL="fg=37 bg=44" MESSAGE="fg=93 bg=41" MENU_EDGE="fg=93 bg=47"
 readonly HIGHLIGHT="fg=97 bg=40"
@@ -85,7 +92,7 @@ expect_window_row() {
   [[ ${text:19:40} == "$expected" ]] || fail "row $row is '$text', the window not '$expected'"
 }
 
-tmux_start_watched "$tallyroot" --drive "C=$drive_c"
+tmux_start_watched "$tallyroot" --drive "C=$drive_c" --printer "$printer"
 tmux_wait_for "Where is the STH database located?"
 tmux_type 3
 
@@ -151,8 +158,31 @@ tmux_type 4
 back_at_the_menu
 [[ $(ls -l "$database" "$TMUX_WORK_DIR") == "$before" ]] || fail "Cancel wrote a file"
 
+# Printer and Screen with the printer off: its message at the first printed
+# line; after it is switched on and a key pressed the backdrop is drawn and
+# the report goes on, printed from that line on, nothing lost or doubled.
+choose_rin_1
+tmux_type 2
+tmux_wait_for "The printer is not on.  Turn it on and hit any key to continue."
+# The test holds the pipe open for reading and writing, so that the reader
+# below starts at once; the reader sees the end of the printout once the
+# program has ended and the test lets go of the pipe (the reader must not
+# hold it too).
+exec 3<>"$printer"
+cat "$printer" >"$printed" 3<&- &
+printer_reader=$!
+tmux_type x
+tmux_wait_for "Hit <Enter>"
+expect_screen_has "$(repeat "▓" 80)" "the backdrop drawn after the key"
+expect_screen_has "${tab}Generation # 8 is the last generation."
+tmux_send Enter
+back_at_the_menu
+
 tmux_type 0
 tmux_wait_for "program ended: status 0, terminal modes restored"
+exec 3<&-
+wait "$printer_reader"
+cmp "$printed" "$expected_file" || fail "the printer did not get the report"
 for file in INDIV2.DAT MARR2.DAT NAME2.DAT; do
   cmp -s "$database/$file" "$source_dir/sample/$file" || fail "$file changed"
 done

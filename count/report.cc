@@ -1,5 +1,6 @@
 #include "count/report.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,15 @@ constexpr int kFilePromptRow = 18, kFilePromptColumn = 15;
 constexpr ColourPair kBackdropColours{7, 0};
 constexpr std::string_view kDefaultReportFile = "PRINT.DAT";
 
-// Destination 1, 2 or 3; 0 for Cancel. Return to System and Esc end the
-// program.
-std::int16_t AskDestination(Console& console, const ReportMenu& menu) {
+// Destination 1, 2 or 3; nothing for Cancel. Return to System and Esc end
+// the program.
+std::optional<std::int16_t> AskDestination(Console& console, const ReportMenu& menu) {
   menu.window.left_column = kDestinationLeftColumn;
   menu.window.selection = 1;
   MenuWindow(console, menu.window, kDestinationItems, kDestinationTitle, menu.footer);
   menu.draw_backdrop();
   const std::int16_t selection = menu.window.selection;
-  if (selection == kCancel) return 0;
+  if (selection == kCancel) return std::nullopt;
   if (selection < kScreenOnly || selection > kFileAndScreen) EndProgram(console);
   return selection;
 }
@@ -81,9 +82,10 @@ void WriteHeader(Console& console, Report& report, const std::string& name_line,
 void ProduceReport(Console& console, const ReportMenu& menu, std::string_view folder,
                    std::int32_t rin, std::int32_t highest_rin, const IndividualRecord& individual,
                    MarriageRecord& marriage) {
+  const std::optional<std::int16_t> destination = AskDestination(console, menu);
+  if (!destination) return;
   Report report;
-  report.destination = AskDestination(console, menu);
-  if (report.destination == 0) return;
+  report.destination = *destination;
   if (report.destination == kFileAndScreen) {
     report.file = std::make_unique<FileChannel>(AskReportFile(console, folder));
   }

@@ -11,7 +11,6 @@ namespace tallyroot {
 
 namespace {
 
-constexpr int kOverflow = 6;
 constexpr std::size_t kWidestTemplate = 24;
 // Room beyond the field that the "%" form may use before the exponent form.
 constexpr std::size_t kOverflowRoom = 4;

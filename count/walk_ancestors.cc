@@ -9,13 +9,11 @@
 #include "count/parents.h"
 #include "count/report_lines.h"
 #include "database/readers.h"
+#include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
 namespace {
-
-// Run-time error for a counter that would leave its range.
-constexpr int kOverflowError = 6;
 
 // The highest RIN a list can hold: a parent value is a 16-bit number.
 constexpr std::int32_t kHighestListRin = std::numeric_limits<std::int16_t>::max();
@@ -26,7 +24,7 @@ constexpr int kDeepestUncheckedGeneration = 60;
 
 // Adds to a 32-bit counter, raising an overflow instead of a wrong count.
 void Add(std::int32_t& counter, std::int32_t amount) {
-  if (counter > std::numeric_limits<std::int32_t>::max() - amount) RaiseError(kOverflowError);
+  if (counter > std::numeric_limits<std::int32_t>::max() - amount) RaiseError(kOverflow);
   counter += amount;
 }
 
@@ -97,7 +95,7 @@ void WalkAncestors(Console& console, Report& report, std::string_view folder, st
 
   bool loop_checked = false;
   for (;;) {
-    if (last == std::numeric_limits<std::int16_t>::max()) RaiseError(kOverflowError);
+    if (last == std::numeric_limits<std::int16_t>::max()) RaiseError(kOverflow);
     // List `last` holds generation last + 1.
     count = BuildList(console, folder, lists, last, highest_rin, individual, marriage);
     if (count == 0) break;

@@ -10,6 +10,7 @@
 #include "database/record_number.h"
 #include "database/records.h"
 #include "dates/upper_case.h"
+#include "platform/error_numbers.h"
 #include "platform/record_file.h"
 #include "platform/run_time_error.h"
 
@@ -25,7 +26,7 @@ std::int16_t SearchNameDictionary(std::string_view folder, std::string_view text
   std::int16_t node = 1;
   for (std::int64_t step = 0; node != 0 && step < step_limit; ++step) {
     const std::int32_t record = ItemRecordNumber(node);
-    if (record < 1) RaiseError(kBadRecordNumberError);
+    if (record < 1) RaiseError(kBadRecordNumber);
     file.Read(record, bytes);
     // std::string compares its bytes as unsigned values, a prefix first.
     const int order = sought.compare(UpperCase(NodeText(bytes.data())));

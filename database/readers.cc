@@ -9,6 +9,7 @@
 #include "database/layout.h"
 #include "database/record_number.h"
 #include "dates/decimal_reading.h"
+#include "platform/error_numbers.h"
 #include "platform/record_file.h"
 #include "platform/run_time_error.h"
 
@@ -25,7 +26,7 @@ template <std::size_t length>
 std::array<std::uint8_t, length> ReadOneRecord(std::string_view folder, std::string_view name,
                                                std::int64_t record) {
   RecordFile file(std::string(folder) + std::string(name), static_cast<int>(length));
-  if (record < 1) RaiseError(kBadRecordNumberError);
+  if (record < 1) RaiseError(kBadRecordNumber);
   std::array<std::uint8_t, length> buffer{};
   file.Read(record, buffer);
   return buffer;

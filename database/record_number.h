@@ -4,9 +4,6 @@
 
 namespace tallyroot {
 
-// Run-time error for a record number of 0 or less.
-inline constexpr int kBadRecordNumberError = 63;
-
 // The record that holds marriage or node `number`: number + 1 in 16-bit
 // arithmetic that wraps (32767 gives -32768), widened with its sign, so that
 // 32767 and every negative number give a record below 1.

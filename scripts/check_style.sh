@@ -12,4 +12,5 @@ clang-format --dry-run --Werror "${all_sources[@]}"
 mapfile -t program_sources < <(git ls-files 'app/*.cc' 'console/*.cc' 'count/*.cc' \
   'database/*.cc' 'dates/*.cc' 'platform/*.cc' 'search/*.cc' 'tools/*.cc')
 printf '%s\n' "${program_sources[@]}" |
-  xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet --warnings-as-errors='*' 2>/dev/null
+  xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
+    --extra-arg=-Wno-unknown-warning-option 2>/dev/null

@@ -8,7 +8,11 @@
 #include "count/report_header.h"
 #include "count/report_output.h"
 #include "count/walk_ancestors.h"
+#include "database/file_names.h"
 #include "database/readers.h"
+#include "platform/error_numbers.h"
+#include "platform/file_identity.h"
+#include "platform/run_time_error.h"
 
 namespace tallyroot {
 namespace {
@@ -51,6 +55,17 @@ std::string AskReportFile(Console& console, std::string_view folder) {
   return typed;
 }
 
+// Creating the report file replaces what is there, so a report named like
+// one of the database files would wipe that file out: the report is refused
+// as a file that may not be written.
+void RefuseDatabaseFile(std::string_view folder, const std::string& report_file) {
+  for (const std::string_view name : {kIndividualFileName, kMarriageFileName, kNameFileName}) {
+    if (SameExistingFile(report_file, std::string(folder).append(name))) {
+      RaiseError(kPermissionDenied);
+    }
+  }
+}
+
 // The name line from the four name texts, read in their order.
 std::string ReadNameLine(std::string_view folder, const IndividualRecord& individual,
                          std::int32_t rin) {
@@ -87,7 +102,9 @@ void ProduceReport(Console& console, const ReportMenu& menu, std::string_view fo
   Report report;
   report.destination = *destination;
   if (report.destination == kFileAndScreen) {
-    report.file = std::make_unique<FileChannel>(AskReportFile(console, folder));
+    const std::string report_file = AskReportFile(console, folder);
+    RefuseDatabaseFile(folder, report_file);
+    report.file = std::make_unique<FileChannel>(report_file);
   }
 
   SetColor(console, kNormalColours);

@@ -260,6 +260,29 @@ TEST(ProduceReport, AReportFileInAMissingFolderEndsWithError76) {
   EXPECT_EQ(ColoursAt(run.test.console, 18, 15), "7/0");
 }
 
+// A report named like a database file, however spelt, would replace it: it
+// is refused with error 70 and the database keeps every byte.
+TEST(ProduceReport, ADatabaseFileIsNeverTakenForTheReport) {
+  TempFolder folder;
+  folder.Build(kFamily);
+  for (const char* name : {"INDIV2.DAT", "marr2.dat", "Name2.Dat"}) {
+    SCOPED_TRACE(name);
+    const std::string before = ReadBytes(folder.File("INDIV2.DAT")) +
+                               ReadBytes(folder.File("MARR2.DAT")) +
+                               ReadBytes(folder.File("NAME2.DAT"));
+    ReportRun run(folder, "3" + folder.DatabaseFolder() + name + "{Enter}x");
+    try {
+      run.Run();
+      ADD_FAILURE() << "no error";
+    } catch (const RunTimeError& error) {
+      EXPECT_EQ(error.number, 70);
+    }
+    EXPECT_EQ(ReadBytes(folder.File("INDIV2.DAT")) + ReadBytes(folder.File("MARR2.DAT")) +
+                  ReadBytes(folder.File("NAME2.DAT")),
+              before);
+  }
+}
+
 // Up to generation 17 the report fits below its header; from generation 18
 // on the screen scrolls and the header leaves it first. "Hit <Enter>" ends
 // on row 24 either way.

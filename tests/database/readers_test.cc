@@ -218,7 +218,7 @@ TEST(ReadersTest, RecordsPastTheEndReadAsZeros) {
 TEST(ReadersTest, MissingMarriageFileIsCreatedEmpty) {
   TempFolder folder;
   folder.Build("individual 1");
-  std::filesystem::remove(folder.File("MARR2.DAT"));
+  folder.Remove("MARR2.DAT");
   MarriageRecord marriage;
   marriage.spouse1_rin = 9;
   ReadMarriage(folder.DatabaseFolder(), 1, marriage);

@@ -11,7 +11,6 @@
 #include "database/file_names.h"
 #include "database/readers.h"
 #include "platform/error_numbers.h"
-#include "platform/file_identity.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
@@ -59,11 +58,7 @@ std::string AskReportFile(Console& console, std::string_view folder) {
 // one of the database files would wipe that file out: the report is refused
 // as a file that may not be written.
 void RefuseDatabaseFile(std::string_view folder, const std::string& report_file) {
-  for (const std::string_view name : {kIndividualFileName, kMarriageFileName, kNameFileName}) {
-    if (SameExistingFile(report_file, std::string(folder).append(name))) {
-      RaiseError(kPermissionDenied);
-    }
-  }
+  if (NamesDatabaseFile(folder, report_file)) RaiseError(kPermissionDenied);
 }
 
 // The name line from the four name texts, read in their order.

@@ -1,19 +1,16 @@
 #include "search/search_scan.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
-#include "database/file_names.h"
+#include "database/individual_file.h"
 #include "database/readers.h"
-#include "platform/record_file.h"
 #include "search/individual_form.h"
 
 namespace tallyroot {
 
 namespace {
 
-constexpr std::int64_t kHeaderRecord = 1;
 // Wide enough to erase the match question for any RIN.
 constexpr int kEraseWidth = 46;
 
@@ -58,12 +55,8 @@ void ScanIndividuals(Console& console, std::string_view folder, const SearchCrit
   SetColor(console, normal);
   PrintText(console, kToScreen, "Searching ...", false);
 
-  // The scan holds INDIV2.DAT open throughout, beside the reader's own
-  // open of the same file for every record; the header comes through it.
-  RecordFile individuals(std::string(folder).append(kIndividualFileName), kIndividualRecordLength);
-  std::array<std::uint8_t, kIndividualRecordLength> header{};
-  individuals.Read(kHeaderRecord, header);
-  std::int64_t last_rin = HighestRinFromHeader(header);
+  HeldIndividualFile individuals(folder);
+  std::int64_t last_rin = individuals.HighestRin();
   // A record past the end of the file reads as zeros, which agrees with no
   // used criterion; so such a scan may stop where the file ends and a damaged
   // header naming a huge highest RIN costs nothing. (RecordCount counts the

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/headless_run.h"
+#include "tests/app/screen_picture.h"
 
 namespace tallyroot::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/app/headless_run.h"
+#include "tests/app/screen_picture.h"
 
 namespace tallyroot::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos_path.h"
-#include "tests/app/headless_run.h"
+#include "tests/app/screen_picture.h"
 #include "tests/support/temp_folder.h"
 
 namespace tallyroot::testing {

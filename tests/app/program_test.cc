@@ -8,7 +8,7 @@
 
 #include "app/main_flow.h"
 #include "platform/dos_path.h"
-#include "tests/app/headless_run.h"
+#include "tests/app/screen_picture.h"
 #include "tests/support/temp_folder.h"
 
 namespace tallyroot::testing {

@@ -10,12 +10,9 @@ namespace tallyroot {
 namespace {
 
 using testing::TestConsole;
+using testing::TrimmedRow;
 using testing::TrimmedScreen;
-
-std::string Trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+using testing::TrimTrailingBlanks;
 
 TEST(Keys, CodesOfOrdinaryAndExtendedKeys) {
   struct Case {
@@ -96,7 +93,7 @@ TEST(InputLine, EditingKeys) {
     Locate(t.console, 5, 1);
     EXPECT_EQ(InputLine(t.console, "Name: "), c.text);
     // The row shows the prompt and the final text; erased cells are blank.
-    EXPECT_EQ(Trimmed(RowText(t.console, 5)), Trimmed("Name: " + c.text));
+    EXPECT_EQ(TrimmedRow(t.console, 5), TrimTrailingBlanks("Name: " + c.text));
     EXPECT_EQ(CursorRow(t.console), 6);
     EXPECT_EQ(CursorColumn(t.console), 1);
     EXPECT_FALSE(t.terminal.KeysLeft());
@@ -139,9 +136,9 @@ TEST(InputLine, TextRunningOffTheBottomScrollsAndEditsFollowIt) {
     Locate(t.console, c.start_row, 1);
     EXPECT_EQ(InputLine(t.console, ""), "X" + std::string(80, 'a'));
     EXPECT_EQ(RowText(t.console, c.first_part_row), "X" + std::string(79, 'a'));
-    EXPECT_EQ(Trimmed(RowText(t.console, c.second_part_row)), "a");
-    EXPECT_EQ(Trimmed(RowText(t.console, 24)), "");
-    EXPECT_EQ(Trimmed(RowText(t.console, 1)), "");
+    EXPECT_EQ(TrimmedRow(t.console, c.second_part_row), "a");
+    EXPECT_EQ(TrimmedRow(t.console, 24), "");
+    EXPECT_EQ(TrimmedRow(t.console, 1), "");
     EXPECT_EQ(CursorRow(t.console), 24);
     EXPECT_EQ(CursorColumn(t.console), 1);
   }
@@ -157,7 +154,7 @@ TEST(InputLine, EightyCharactersThenEnterMoveDownOneLine) {
 TEST(InputLine, CtrlCEndsTheProgramWithoutClearing) {
   TestConsole t("ab{CtrlC}");
   EXPECT_THROW(InputLine(t.console, "? "), ProgramEnd);
-  EXPECT_EQ(Trimmed(RowText(t.console, 1)), "? ab");
+  EXPECT_EQ(TrimmedRow(t.console, 1), "? ab");
 }
 
 TEST(InputNumber, AsksAgainUntilTheReplyIsOneNumber) {
@@ -177,14 +174,14 @@ TEST(InputNumber, AsksAgainUntilTheReplyIsOneNumber) {
     Locate(t.console, 16, 1);
     PrintText(t.console, kToScreen, "Which RIN", false);
     EXPECT_EQ(InputNumber(t.console), c.value);
-    EXPECT_EQ(Trimmed(RowText(t.console, 16)), Trimmed("Which RIN? " + std::string(c.reply)));
+    EXPECT_EQ(TrimmedRow(t.console, 16), TrimTrailingBlanks("Which RIN? " + std::string(c.reply)));
     if (c.accepted) {
       EXPECT_TRUE(t.terminal.KeysLeft());
-      EXPECT_EQ(Trimmed(RowText(t.console, 17)), "");
+      EXPECT_EQ(TrimmedRow(t.console, 17), "");
       EXPECT_EQ(CursorRow(t.console), 17);
     } else {
       EXPECT_EQ(RowText(t.console, 17), "Redo from start" + std::string(65, ' '));
-      EXPECT_EQ(Trimmed(RowText(t.console, 18)), "? 7");
+      EXPECT_EQ(TrimmedRow(t.console, 18), "? 7");
       EXPECT_EQ(CursorRow(t.console), 19);
     }
     EXPECT_EQ(CursorColumn(t.console), 1);

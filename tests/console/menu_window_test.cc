@@ -9,37 +9,24 @@
 #include <vector>
 
 #include "platform/run_time_error.h"
+#include "tests/support/main_flow_window.h"
 #include "tests/support/test_console.h"
 
 namespace tallyroot {
 namespace {
 
 using testing::ColoursAt;
+using testing::kMainFlowFooter;
+using testing::MainFlowWindow;
 using testing::TestConsole;
 
-// The database-location menu as the program shows it.
-WindowSpec DatabaseMenuSpec() {
-  WindowSpec window;
-  window.mode = 2;
-  window.edge_type = 2;
-  window.top_row = 11;
-  window.left_column = 20;
-  window.border_fore = 14, window.border_back = 7;
-  window.item_fore = 0, window.item_back = 7;
-  window.highlight_fore = 15, window.highlight_back = 0;
-  window.title_fore = 14, window.title_back = 7;
-  window.footer_fore = 14, window.footer_back = 7;
-  window.selection = 1;
-  return window;
-}
-
+// The database-location menu as the program shows it (at row 11, column 20).
 std::string Item(const std::string& text) { return text + std::string(35 - text.size(), ' '); }
 
 const std::vector<std::string> database_items = {Item("1.  A:"), Item("2.  B:"),
                                                  Item("3.  C:\\STH\\DATA"), Item("4.  Other"),
                                                  Item("0.  Return to System")};
 const std::string database_title = " Where is the STH database located? ";
-const std::string footer_text = " <Character> \x18 \x19 \x11\xC4\xD9 or use mouse ";
 
 // The code page 437 characters the window draws, as their glyphs, so that a
 // golden row reads as the user sees it.
@@ -87,8 +74,8 @@ int HighlightedItem(const Console& console, const WindowSpec& window, int count)
 TEST(MenuWindow, DrawsTheDatabaseMenu) {
   TestConsole test("{Enter}");
   Locate(test.console, 3, 7, 1);
-  WindowSpec window = DatabaseMenuSpec();
-  MenuWindow(test.console, window, database_items, database_title, footer_text);
+  WindowSpec window = MainFlowWindow(11, 20, 1);
+  MenuWindow(test.console, window, database_items, database_title, kMainFlowFooter);
 
   // clang-format off
   const std::vector<std::string> golden = {
@@ -185,8 +172,7 @@ TEST(MenuWindow, HotCharacters) {
   };
   for (const Case& c : cases) {
     TestConsole test(c.keys);
-    WindowSpec window = DatabaseMenuSpec();
-    window.top_row = 2;
+    WindowSpec window = MainFlowWindow(2, 20, 1);
     MenuWindow(test.console, window, c.items, "", "");
     EXPECT_EQ(window.selection, c.selection) << c.keys;
     EXPECT_EQ(HighlightedItem(test.console, window, static_cast<int>(c.items.size())), c.selection)
@@ -216,9 +202,8 @@ TEST(MenuWindow, MenuKeys) {
   };
   for (const Case& c : cases) {
     TestConsole test(c.keys);
-    WindowSpec window = DatabaseMenuSpec();
-    window.selection = c.start;
-    MenuWindow(test.console, window, database_items, database_title, footer_text);
+    WindowSpec window = MainFlowWindow(11, 20, c.start);
+    MenuWindow(test.console, window, database_items, database_title, kMainFlowFooter);
     EXPECT_EQ(window.selection, c.selection) << c.start << " " << c.keys;
     EXPECT_EQ(HighlightedItem(test.console, window, 5), c.highlighted) << c.start << " " << c.keys;
     EXPECT_EQ(test.console.foreground, 15);
@@ -254,8 +239,7 @@ TEST(MenuWindow, ModesWithoutMenu) {
 
 TEST(MenuWindow, TitleWiderThanItemsWidensTheWindow) {
   TestConsole test("{Enter}");
-  WindowSpec window = DatabaseMenuSpec();
-  window.top_row = 1, window.left_column = 1;
+  WindowSpec window = MainFlowWindow(1, 1, 1);
   MenuWindow(test.console, window, {"A", "B"}, "Longer title", "");
   EXPECT_EQ(WindowRow(test.console, 1, 1, 17), "╔═Longer title═╗ ");
   EXPECT_EQ(WindowRow(test.console, 2, 1, 17), "║ A            ║ ");
@@ -317,8 +301,7 @@ TEST(MenuWindow, FatalMisuse) {
   };
   for (const Case& c : cases) {
     TestConsole test("{Enter}");
-    WindowSpec window = DatabaseMenuSpec();
-    window.top_row = 1, window.left_column = 1;
+    WindowSpec window = MainFlowWindow(1, 1, 1);
     std::vector<std::string> items = {"Alpha", "Beta", "Gamma 18 characters"};
     items[2].resize(18);
     c.change(window, items);

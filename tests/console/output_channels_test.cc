@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "console/text_console.h"
+#include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 
 namespace tallyroot {
 namespace {
 
+using testing::RaisedError;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::TestConsole;
@@ -186,12 +188,7 @@ TEST(PrinterChannel, WithoutRecoveryTheErrorPropagatesAndTheColumnStays) {
   TestConsole t;
   PrintText(t.console, kToPrinter, "abc", false);
   t.printer.failures = {25};
-  try {
-    PrintText(t.console, kToPrinter, "def", true);
-    FAIL() << "no error raised";
-  } catch (const RunTimeError& error) {
-    EXPECT_EQ(error.number, 25);
-  }
+  EXPECT_EQ(RaisedError([&] { PrintText(t.console, kToPrinter, "def", true); }), 25);
   EXPECT_EQ(t.console.printer_column, 3);
   PrintText(t.console, kToPrinter, "def", true);
   EXPECT_EQ(t.printer.bytes, "abcdef\r\n");

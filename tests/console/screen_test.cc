@@ -4,12 +4,14 @@
 
 #include "console/end_program.h"
 #include "console/text_console.h"
+#include "tests/support/raised_error.h"
 #include "tests/support/test_console.h"
 
 namespace tallyroot {
 namespace {
 
 using testing::ColoursAt;
+using testing::RaisedError;
 using testing::TestConsole;
 
 // Puts a different letter on every row, so that a scroll shows which moved.
@@ -19,15 +21,6 @@ void FillRowsWithLetters(Console& console) {
       CellAt(console, row, column).code = static_cast<std::uint8_t>('A' + row - 1);
     }
   }
-}
-
-int RaisedNumber(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const RunTimeError& error) {
-    return error.number;
-  }
-  return 0;
 }
 
 TEST(ScreenModel, EightyCharactersThenLineEndMoveDownOneLine) {
@@ -137,7 +130,7 @@ TEST(ScreenModel, ArgumentsOutsideTheirRangesRaiseFive) {
   };
   for (const auto& [name, operation] : cases) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(RaisedNumber(operation), 5);
+    EXPECT_EQ(RaisedError(operation), 5);
   }
   // A refused call changes nothing.
   EXPECT_EQ(c.row, 1);

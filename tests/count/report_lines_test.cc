@@ -16,6 +16,7 @@ using testing::ColoursAt;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::TestConsole;
+using testing::TrimmedRow;
 
 // Printer and Screen, File and Screen.
 constexpr std::int16_t kCopyDestinations[] = {2, 3};
@@ -36,10 +37,7 @@ struct ReportUnderWay {
     if (report.file) report.file->file.Close();
     return ReadBytes(folder.File("REPORT.TXT"));
   }
-  std::string Row(int row) const {
-    std::string text = RowText(test.console, row);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  }
+  std::string Row(int row) const { return TrimmedRow(test.console, row); }
 
   TempFolder folder;
   TestConsole test{"x"};

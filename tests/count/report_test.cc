@@ -9,43 +9,29 @@
 
 #include "database/readers.h"
 #include "platform/run_time_error.h"
+#include "tests/count/families.h"
+#include "tests/support/main_flow_window.h"
+#include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 
 namespace tallyroot {
 namespace {
 
+using testing::Chain;
 using testing::ColoursAt;
+using testing::kMainFlowFooter;
+using testing::kSmithFamily;
+using testing::MainFlowWindow;
+using testing::RaisedError;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::TestConsole;
 using testing::TrimmedScreen;
 using testing::WriteBytes;
 
-// Parents, four grandparents and one great-grandfather.
-constexpr const char* kFamily = R"(
-  individual 1
-    surname Smith
-    given John | Henry
-    parents 1
-  marriage 1 2 3
-  individual 2
-    parents 2
-  individual 3
-    parents 3
-  marriage 2 4 5
-  marriage 3 6 7
-  individual 4
-    parents 4
-  marriage 4 8 0
-  individual 5
-  individual 6
-  individual 7
-  individual 8
-)";
-
-// The report of kFamily on 7 March 1995, as it is filed and printed.
-const std::string kFamilyReport =
+// The report of kSmithFamily on 7 March 1995, as it is filed and printed.
+const std::string kSmithReport =
     std::string(28, ' ') + "Smith, John Henry RIN: 1\r\n" + std::string(34, ' ') +
     "07 March 1995\r\n"
     "   Generation #  2 has      2 for 100.000000 percent out of             2\r\n"
@@ -55,24 +41,6 @@ const std::string kFamilyReport =
     std::string(19, ' ') + "Generation # 4 is the last generation.\r\n" + std::string(19, ' ') +
     "The total number of ancestors is 7 \r\n" + std::string(19, ' ') +
     "There are no entries in generation # 5 \r\n";
-
-// The main flow's menu record as the starting-individual menu leaves it.
-WindowSpec MainFlowWindow() {
-  WindowSpec window;
-  window.mode = 2;
-  window.edge_type = 2;
-  window.top_row = 10;
-  window.left_column = 24;
-  window.border_fore = 14, window.border_back = 7;
-  window.item_fore = 0, window.item_back = 7;
-  window.highlight_fore = 15, window.highlight_back = 0;
-  window.title_fore = 14, window.title_back = 7;
-  window.footer_fore = 14, window.footer_back = 7;
-  window.selection = 3;
-  return window;
-}
-
-const std::string kFooter = " <Character> \x18 \x19 \x11\xC4\xD9 or use mouse ";
 
 // One report of the starting individual RIN 1 of the database in `folder`,
 // with the keys typed; the backdrop is left out so that what the menu drew
@@ -85,13 +53,14 @@ struct ReportRun {
     MarriageRecord marriage;
     const std::string database = folder.DatabaseFolder();
     ReadIndividual(database, 1, individual);
-    ProduceReport(console, ReportMenu{window, kFooter, [this] { ++backdrops; }}, database, 1,
-                  ReadHighestRin(database), individual, marriage);
+    ProduceReport(console, ReportMenu{window, kMainFlowFooter, [this] { ++backdrops; }}, database,
+                  1, ReadHighestRin(database), individual, marriage);
   }
 
   const TempFolder& folder;
   TestConsole test;
-  WindowSpec window = MainFlowWindow();
+  // The main flow's menu record as the starting-individual menu leaves it.
+  WindowSpec window = MainFlowWindow(10, 24, 3);
   int backdrops = 0;
 };
 
@@ -108,10 +77,10 @@ std::string FolderNames(const TempFolder& folder) {
 
 TEST(ProduceReport, FileAndScreenWithTheDefaultName) {
   TempFolder folder;
-  folder.Build(kFamily);
+  folder.Build(kSmithFamily);
   ReportRun run(folder, "3{Enter}x");
   run.Run();
-  EXPECT_EQ(ReadBytes(folder.File("PRINT.DAT")), kFamilyReport);
+  EXPECT_EQ(ReadBytes(folder.File("PRINT.DAT")), kSmithReport);
   EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT PRINT.DAT ");
   EXPECT_EQ(run.backdrops, 1);
   EXPECT_FALSE(run.test.terminal.KeysLeft());
@@ -138,10 +107,10 @@ TEST(ProduceReport, FileAndScreenWithTheDefaultName) {
 
 TEST(ProduceReport, PrinterAndScreenPrintsWhatTheFileHoldsAsOneDocument) {
   TempFolder folder;
-  folder.Build(kFamily);
+  folder.Build(kSmithFamily);
   ReportRun run(folder, "2x");
   run.Run();
-  EXPECT_EQ(run.test.printer.bytes, kFamilyReport);
+  EXPECT_EQ(run.test.printer.bytes, kSmithReport);
   EXPECT_EQ(run.test.printer.documents, 1);
   EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT ");
 }
@@ -168,7 +137,7 @@ class FailingPrinter : public Printer {
 
 TEST(ProduceReport, APrinterFailureIsRecoveredWithoutLosingOrDoublingALine) {
   TempFolder folder;
-  folder.Build(kFamily);
+  folder.Build(kSmithFamily);
   // Off at the first header line; out of paper within the second
   // generation line (two header lines, then nine outputs per line).
   FailingPrinter printer({{1, 24}, {16, 27}});
@@ -178,13 +147,13 @@ TEST(ProduceReport, APrinterFailureIsRecoveredWithoutLosingOrDoublingALine) {
   console.error_recovery = [&](int number) { recovered.push_back(number); };
   run.Run(console);
   EXPECT_EQ(recovered, (std::vector<int>{24, 27}));
-  EXPECT_EQ(printer.bytes, kFamilyReport);
+  EXPECT_EQ(printer.bytes, kSmithReport);
   EXPECT_EQ(printer.documents, 1);
 }
 
 TEST(ProduceReport, ScreenOnlyWritesNothingElse) {
   TempFolder folder;
-  folder.Build(kFamily);
+  folder.Build(kSmithFamily);
   ReportRun run(folder, "1x");
   run.Run();
   EXPECT_EQ(RowText(run.test.console, 5).substr(0, 24), "   Generation #  4 has  ");
@@ -195,7 +164,7 @@ TEST(ProduceReport, ScreenOnlyWritesNothingElse) {
 
 TEST(ProduceReport, TheDestinationMenuAndCancel) {
   TempFolder folder;
-  folder.Build(kFamily);
+  folder.Build(kSmithFamily);
   ReportRun run(folder, "4");
   run.Run();
   EXPECT_EQ(run.window.left_column, 20);
@@ -206,7 +175,7 @@ TEST(ProduceReport, TheDestinationMenuAndCancel) {
   EXPECT_EQ(RowText(run.test.console, 10).substr(21, 36), " What is the location of the output?");
   EXPECT_EQ(RowText(run.test.console, 11).substr(21, 35), "1.  Screen only                    ");
   EXPECT_EQ(RowText(run.test.console, 15).substr(21, 35), "0.  Return to System               ");
-  EXPECT_EQ(RowText(run.test.console, 16).substr(22, 34), kFooter);
+  EXPECT_EQ(RowText(run.test.console, 16).substr(22, 34), kMainFlowFooter);
   EXPECT_EQ(RowText(run.test.console, 16)[58], '\xBC');
   // Nothing written, nothing created.
   EXPECT_EQ(run.test.printer.bytes, "");
@@ -216,7 +185,7 @@ TEST(ProduceReport, TheDestinationMenuAndCancel) {
 TEST(ProduceReport, ReturnToSystemAndEscEndTheProgram) {
   for (const char* keys : {"0", "{Esc}"}) {
     TempFolder folder;
-    folder.Build(kFamily);
+    folder.Build(kSmithFamily);
     ReportRun run(folder, keys);
     EXPECT_THROW(run.Run(), ProgramEnd) << keys;
     EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT ") << keys;
@@ -225,36 +194,31 @@ TEST(ProduceReport, ReturnToSystemAndEscEndTheProgram) {
 
 TEST(ProduceReport, AnExistingReportFileIsReplaced) {
   TempFolder folder;
-  folder.Build(kFamily);
+  folder.Build(kSmithFamily);
   WriteBytes(folder.File("PRINT.DAT"), std::string(5000, 'x'));
   ReportRun run(folder, "3{Enter}x");
   run.Run();
-  EXPECT_EQ(ReadBytes(folder.File("PRINT.DAT")), kFamilyReport);
+  EXPECT_EQ(ReadBytes(folder.File("PRINT.DAT")), kSmithReport);
 }
 
 TEST(ProduceReport, ATypedNameIsTakenFromTheWorkingFolder) {
   TempFolder folder;
-  folder.Build(kFamily);
+  folder.Build(kSmithFamily);
   TempFolder working;
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(working.path());
   ReportRun run(folder, "3REPORT.TXT{Enter}x");
   run.Run();
   std::filesystem::current_path(previous);
-  EXPECT_EQ(ReadBytes(working.File("REPORT.TXT")), kFamilyReport);
+  EXPECT_EQ(ReadBytes(working.File("REPORT.TXT")), kSmithReport);
   EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT ");
 }
 
 TEST(ProduceReport, AReportFileInAMissingFolderEndsWithError76) {
   TempFolder folder;
-  folder.Build(kFamily);
+  folder.Build(kSmithFamily);
   ReportRun run(folder, "3" + folder.File("missing") + "/R.TXT{Enter}x");
-  try {
-    run.Run();
-    ADD_FAILURE() << "no error";
-  } catch (const RunTimeError& error) {
-    EXPECT_EQ(error.number, 76);
-  }
+  EXPECT_EQ(RaisedError([&] { run.Run(); }), 76);
   // The prompt line was wiped before the file was created.
   EXPECT_EQ(RowText(run.test.console, 18), std::string(80, ' '));
   EXPECT_EQ(ColoursAt(run.test.console, 18, 15), "7/0");
@@ -264,19 +228,14 @@ TEST(ProduceReport, AReportFileInAMissingFolderEndsWithError76) {
 // is refused with error 70 and the database keeps every byte.
 TEST(ProduceReport, ADatabaseFileIsNeverTakenForTheReport) {
   TempFolder folder;
-  folder.Build(kFamily);
+  folder.Build(kSmithFamily);
   for (const char* name : {"INDIV2.DAT", "marr2.dat", "Name2.Dat"}) {
     SCOPED_TRACE(name);
     const std::string before = ReadBytes(folder.File("INDIV2.DAT")) +
                                ReadBytes(folder.File("MARR2.DAT")) +
                                ReadBytes(folder.File("NAME2.DAT"));
     ReportRun run(folder, "3" + folder.DatabaseFolder() + name + "{Enter}x");
-    try {
-      run.Run();
-      ADD_FAILURE() << "no error";
-    } catch (const RunTimeError& error) {
-      EXPECT_EQ(error.number, 70);
-    }
+    EXPECT_EQ(RaisedError([&] { run.Run(); }), 70);
     EXPECT_EQ(ReadBytes(folder.File("INDIV2.DAT")) + ReadBytes(folder.File("MARR2.DAT")) +
                   ReadBytes(folder.File("NAME2.DAT")),
               before);
@@ -293,16 +252,8 @@ TEST(ProduceReport, ALongReportScrollsTheHeaderAway) {
   } cases[] = {{17, std::string(35, ' ') + ", RIN: 1"},
                {18, std::string(33, ' ') + "07 March 1995"}};
   for (const auto& c : cases) {
-    // RIN k's parents are RIN k + 1 alone.
-    std::string description;
-    for (int rin = 1; rin < c.generations; ++rin) {
-      const std::string number = std::to_string(rin);
-      description += "individual " + number + "\n  parents " + number + "\nmarriage " + number +
-                     " " + std::to_string(rin + 1) + " 0\n";
-    }
-    description += "individual " + std::to_string(c.generations) + "\n";
     TempFolder folder;
-    folder.Build(description);
+    folder.Build(Chain(c.generations));
     ReportRun run(folder, "1x");
     run.Run();
     const std::string screen = TrimmedScreen(run.test.console);

@@ -8,12 +8,15 @@
 #include <string>
 
 #include "database/readers.h"
+#include "tests/count/families.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 
 namespace tallyroot {
 namespace {
 
+using testing::Chain;
+using testing::kSmithFamily;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::TestConsole;
@@ -78,42 +81,14 @@ std::string WalkFrom(const TempFolder& folder, std::int32_t rin) {
   return Summary(ReadBytes(folder.File("REPORT.TXT")));
 }
 
-// Parents, four grandparents, one great-grandfather.
-constexpr const char* kFamily = R"(
-  individual 1
-    parents 1
-  marriage 1 2 3
-  individual 2
-    parents 2
-  individual 3
-    parents 3
-  marriage 2 4 5
-  marriage 3 6 7
-  individual 4
-    parents 4
-  marriage 4 8 0
-  individual 5
-  individual 6
-  individual 7
-  individual 8)";
-
-// RIN k's parents are RIN k + 1 alone, up to RIN `length`.
-std::string Chain(int length) {
-  std::string description;
-  for (int rin = 1; rin < length; ++rin) {
-    description += "individual " + std::to_string(rin) + "\n  parents " + std::to_string(rin) +
-                   "\nmarriage " + std::to_string(rin) + " " + std::to_string(rin + 1) + " 0\n";
-  }
-  return description + "individual " + std::to_string(length) + "\n";
-}
-
 TEST(WalkAncestors, CountsPathsGenerationByGeneration) {
   const struct {
     const char* name;
     std::string description;
     const char* summary;
   } cases[] = {
-      {"parents, four grandparents, one great-grandfather", kFamily, "2:2 3:4 4:1 last 4 total 7"},
+      {"parents, four grandparents, one great-grandfather", kSmithFamily,
+       "2:2 3:4 4:1 last 4 total 7"},
       {"the same parent twice in a marriage", R"(
         individual 1
           parents 1
@@ -244,7 +219,7 @@ TEST(WalkAncestors, DeletesEveryListOfTheMaskIncludingOnesLeftBehind) {
 // its generation in the order found, and the last one is empty.
 TEST(WalkAncestors, ListsHoldEachGenerationInTheOrderFound) {
   TempFolder folder;
-  folder.Build(kFamily);
+  folder.Build(kSmithFamily);
   const std::string database = folder.DatabaseFolder();
   TestConsole test;
   Report report;

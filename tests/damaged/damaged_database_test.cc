@@ -1,7 +1,8 @@
 // Databases that no one made on purpose: truncated, random, looping or with
-// impossible numbers. Whatever the files hold, every flow ends the specified
-// way or in its bounded way, never by a crash or a hang, the three .DAT files
-// keep every byte, and no list is left behind after a walk that ended.
+// impossible numbers. Whatever the files hold, every flow ends in one of the
+// program's own ways (a result, a message, an error number, a bounded walk),
+// never by a crash or a hang, the three .DAT files keep every byte, and no
+// list is left behind after a walk that ended.
 
 #include <gtest/gtest.h>
 
@@ -9,39 +10,10 @@
 #include <string>
 
 #include "tests/damaged/program_run.h"
+#include "tests/damaged/sound_family.h"
 
 namespace tallyroot::testing {
 namespace {
-
-// Three generations: 1's parents are 2 and 3 (marriage 1), 2's parents are
-// 4 and 5 (marriage 2).
-constexpr std::string_view kSoundFamily = R"(
-individual 1
-  surname Carver
-  given Ada
-  sex F
-  birth 5 MAR 1850 @ Leeds
-  parents 1
-individual 2
-  surname Carver
-  given Tom
-  sex M
-  parents 2
-individual 3
-  surname Dunn
-  given Mae
-  sex F
-individual 4
-  surname Carver
-  given Abel
-  sex M
-individual 5
-  surname Ross
-  given Ivy
-  sex F
-marriage 1 2 3
-marriage 2 4 5
-)";
 
 // Open the folder, take RIN `rin`, confirm it, count to the screen, take the
 // report's key and return to the system. When the RIN is refused the same
@@ -79,10 +51,6 @@ Outcome RunOn(const TempFolder& folder, const std::string& keys) {
 constexpr std::string_view kLoopMessage =
     "The ancestry loops back on itself: an individual is his own ancestor.";
 
-bool Shows(const ProgramRun& run, std::string_view text) {
-  return run.last_wait_screen.find(text) != std::string::npos;
-}
-
 // The screen row that holds `text`, without its trailing blanks; empty when
 // none does.
 std::string LineWith(const ProgramRun& run, std::string_view text) {
@@ -103,29 +71,32 @@ TEST(DamagedDatabase, HeaderWithoutNumberHasNoIndividuals) {
   EXPECT_TRUE(Shows(by_search.run, "No match found.  Hit <Enter>"));
 }
 
-TEST(DamagedDatabase, NegativeNameNodeEndsWithErrorNumber63) {
-  TempFolder folder;
-  // Individual 1 is record 2: its surname node (bytes 0-1) becomes -1.
-  folder.Build(std::string(kSoundFamily) + "raw INDIV2.DAT 92 FF FF\n");
-  const Outcome outcome = RunOn(folder, OpenFolderKeys(folder) + "11{Enter}x");
-  EXPECT_EQ(outcome.run.ending, Ending::kProgramEnd);
-  EXPECT_NE(outcome.run.last_wait_screen.find("Error number  63  has occurred."),
-            std::string::npos);
-}
-
-TEST(DamagedDatabase, NegativeDictionaryLinksEndTheSearchWithErrorNumber63) {
-  TempFolder folder;
-  // Node 1, the root, is record 2: both its links become -1, so the lookup
-  // of any other text goes on to a node that cannot be read.
-  folder.Build(std::string(kSoundFamily) + "raw NAME2.DAT 21 FF FF\nraw NAME2.DAT 40 FF FF\n");
-  const Outcome outcome = RunOn(folder, OpenFolderKeys(folder) + "2Nobody{F1}x" + "xxxx");
-  EXPECT_EQ(outcome.run.ending, Ending::kProgramEnd);
-  EXPECT_TRUE(Shows(outcome.run, "Error number  63  has occurred."));
+// A node number below 0 names no record: error 63, then the end after a key.
+TEST(DamagedDatabase, NegativeNameNodesEndWithErrorNumber63) {
+  const struct {
+    const char* name;
+    const char* raw;
+    const char* keys;
+  } cases[] = {
+      // Individual 1 is record 2: its surname node (bytes 0-1) becomes -1.
+      {"a surname shown for a typed RIN", "raw INDIV2.DAT 92 FF FF\n", "11{Enter}x"},
+      // Node 1, the root, is record 2: both its links become -1, so the
+      // lookup of any other text goes on to a node that cannot be read.
+      {"the dictionary's links in a search", "raw NAME2.DAT 21 FF FF\nraw NAME2.DAT 40 FF FF\n",
+       "2Nobody{F1}xxxxx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    folder.Build(std::string(kSoundFamily) + c.raw);
+    const Outcome outcome = RunOn(folder, OpenFolderKeys(folder) + c.keys);
+    EXPECT_EQ(outcome.run.ending, Ending::kProgramEnd);
+    EXPECT_TRUE(Shows(outcome.run, "Error number  63  has occurred."));
+  }
 }
 
 TEST(DamagedDatabase, CyclicDictionaryEndsTheLookupAsNotFound) {
   TempFolder folder;
-  folder.Build(kSoundFamily);
   // Every node's both links lead back to node 1: a walk that never ends by
   // itself. Nodes are 21 bytes; LeftLink is bytes 0-1, RightLink 19-20.
   std::string raw;
@@ -147,13 +118,12 @@ TEST(DamagedDatabase, ParentValueOf32768OrMoreIsAMissingParent) {
   EXPECT_FALSE(outcome.lists_left);
 }
 
-TEST(DamagedDatabase, ParentsMarriagePastTheEndOfTheMarriageFile) {
+TEST(DamagedDatabase, ParentsMarriagePastTheEndOfTheFileMeansNoParents) {
   TempFolder folder;
   // Individual 1's ParentsMarriage (bytes 78-79 of record 2) becomes 500.
   folder.Build(std::string(kSoundFamily) + "raw INDIV2.DAT 170 F4 01\n");
   const Outcome at_report = RunOn(folder, OpenFolderKeys(folder) + "11{Enter}Y1");
-  EXPECT_NE(at_report.run.last_wait_screen.find("There are no parents for RIN 1   Hit <Enter>"),
-            std::string::npos);
+  EXPECT_TRUE(Shows(at_report.run, "There are no parents for RIN 1   Hit <Enter>"));
   const Outcome to_the_end = RunOn(folder, CountKeys(folder, "1"));
   EXPECT_EQ(to_the_end.run.ending, Ending::kProgramEnd);
   EXPECT_FALSE(to_the_end.lists_left);
@@ -216,7 +186,7 @@ marriage 3 1 0
   }
 }
 
-TEST(DamagedDatabase, TruncatedFilesOfEveryLength) {
+TEST(DamagedDatabase, FilesCutToAnyLengthNeitherCrashNorLeaveLists) {
   TempFolder sound;
   sound.Build(kSoundFamily);
   for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}) {
@@ -236,7 +206,7 @@ TEST(DamagedDatabase, TruncatedFilesOfEveryLength) {
   }
 }
 
-TEST(DamagedDatabase, RandomBytesInEveryRecord) {
+TEST(DamagedDatabase, RandomRecordsNeitherCrashNorLeaveLists) {
   std::mt19937 random(20261222);
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));

@@ -3,20 +3,17 @@
 // Runs the whole program headless on a database in a temporary folder and
 // tells how it ended, with the database files' bytes before and after.
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "app/error_recovery.h"
-#include "app/program.h"
-#include "platform/run_time_error.h"
+#include "tests/support/headless_program.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 
 namespace tallyroot::testing {
-
-enum class Ending { kProgramEnd, kKeysExhausted };
 
 struct ProgramRun {
   Ending ending = Ending::kKeysExhausted;
@@ -45,33 +42,18 @@ inline std::string OpenFolderKeys(const TempFolder& folder) {
   return "4" + folder.path().string() + "{Enter}";
 }
 
-// Runs the program with `keys`. A run-time error that unwinds out of the
-// main flow reaches ErrorRecovery as it does at the program entry.
+// Runs the program with `keys` until it ends or wants a key the script
+// does not have.
 inline ProgramRun RunProgramWithKeys(std::string_view keys) {
   TestConsole test(keys);
   ProgramRun run;
-  try {
-    try {
-      RunProgram(test.console);
-    } catch (const RunTimeError& error) {
-      ErrorRecovery(test.console, error.number);
-    }
-  } catch (const ProgramEnd&) {
-    run.ending = Ending::kProgramEnd;
-  } catch (const KeysExhausted&) {
-    run.ending = Ending::kKeysExhausted;
-  }
-  const ScreenCells& cells = test.terminal.presented_cells();
-  for (int row = 0; row < kScreenRows; ++row) {
-    std::string line;
-    for (int column = 0; column < kScreenColumns; ++column) {
-      line +=
-          static_cast<char>(cells[static_cast<std::size_t>(row * kScreenColumns + column)].code);
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    run.last_wait_screen += line + "\n";
-  }
+  run.ending = RunUntilKeysRunOut(test);
+  run.last_wait_screen = TrimmedScreen(test.terminal.presented_cells());
   return run;
+}
+
+inline bool Shows(const ProgramRun& run, std::string_view text) {
+  return run.last_wait_screen.find(text) != std::string::npos;
 }
 
 }  // namespace tallyroot::testing

@@ -15,33 +15,10 @@
 #include <string>
 
 #include "tests/damaged/program_run.h"
+#include "tests/damaged/sound_family.h"
 
 namespace tallyroot::testing {
 namespace {
-
-// 1's parents are 2 and 3 (marriage 1), 2's parents are 4 and 5 (marriage 2).
-constexpr std::string_view kFamily = R"(
-individual 1
-  surname Carver
-  given Ada
-  sex F
-  parents 1
-individual 2
-  surname Carver
-  given Tom
-  sex M
-  parents 2
-individual 3
-  surname Dunn
-  given Mae
-  sex F
-individual 4
-  surname Carver
-individual 5
-  surname Ross
-marriage 1 2 3
-marriage 2 4 5
-)";
 
 constexpr uid_t kUnprivilegedUser = 65534;
 constexpr gid_t kUnprivilegedGroup = 65534;
@@ -120,10 +97,6 @@ std::string Expect(bool holds, std::string_view finding) {
   return holds ? "" : std::string(finding) + "\n";
 }
 
-bool Shows(const ProgramRun& run, std::string_view text) {
-  return run.last_wait_screen.find(text) != std::string::npos;
-}
-
 class ReadOnlyDatabase : public ::testing::Test {
  protected:
   // Anyone may make a folder in the temporary folder, as in /tmp.
@@ -149,7 +122,7 @@ class ReadOnlyDatabase : public ::testing::Test {
 };
 
 TEST_F(ReadOnlyDatabase, CountsToTheScreenAndSearches) {
-  Prepare(kFamily);
+  Prepare(kSoundFamily);
   RunUnprivileged(temporary_, [this] {
     std::string findings;
     const ProgramRun count = RunProgramWithKeys(OpenFolderKeys(folder_) + "11{Enter}Y1");
@@ -173,7 +146,7 @@ TEST_F(ReadOnlyDatabase, WalkEndedByAnErrorTakesItsScratchFolderAlong) {
   // 2's parents' marriage is -1: reading it in the third generation ends the
   // walk with error 63 after list 1 was written. Individual 2 is record 3;
   // ParentsMarriage is its bytes 78-79.
-  Prepare(std::string(kFamily) + "raw INDIV2.DAT " + std::to_string(2 * 92 + 78) + " FF FF\n");
+  Prepare(std::string(kSoundFamily) + "raw INDIV2.DAT " + std::to_string(2 * 92 + 78) + " FF FF\n");
   RunUnprivileged(temporary_, [this] {
     const ProgramRun run = RunProgramWithKeys(OpenFolderKeys(folder_) + "11{Enter}Y1x");
     return Expect(

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/platform/raised_error.h"
+#include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace tallyroot {

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "tests/platform/raised_error.h"
+#include "tests/support/raised_error.h"
 
 namespace tallyroot {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/printer_device.h"
-#include "tests/platform/raised_error.h"
+#include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace tallyroot {

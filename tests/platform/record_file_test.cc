@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/record_file_open.h"
-#include "tests/platform/raised_error.h"
+#include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace tallyroot {

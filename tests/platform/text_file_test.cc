@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/raised_error.h"
+#include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace tallyroot {

@@ -16,12 +16,6 @@
 
 namespace tallyroot::testing {
 
-inline std::string TrimmedRow(const Console& console, int row) {
-  std::string text = RowText(console, row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 // A terminal that notes row 23 whenever a key is taken. Once the script has
 // run out it can answer the scan itself, N to every offered match and Y to
 // going on, noting each RIN offered; any other wait then ends the run.

@@ -3,6 +3,7 @@
 // A console on the headless terminal with a recording printer and a fixed
 // date, for tests that script keys in and read the screen out.
 
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -46,17 +47,33 @@ inline std::string ScreenText(const Console& console) {
   return text;
 }
 
-// The screen's characters with trailing blanks of each row removed, for
-// golden comparisons with a raw string literal.
-inline std::string TrimmedScreen(const Console& console) {
+inline std::string TrimTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// One row's characters without its trailing blanks.
+inline std::string TrimmedRow(const Console& console, int row) {
+  return TrimTrailingBlanks(RowText(console, row));
+}
+
+// The characters of `cells` with trailing blanks of each row removed, for
+// golden comparisons with a raw string literal. Given the terminal's
+// presented cells, it is the screen the user saw at the last key wait.
+inline std::string TrimmedScreen(const ScreenCells& cells) {
   std::string text;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    std::string line = RowText(console, row);
-    line.erase(line.find_last_not_of(' ') + 1);
-    text += line + "\n";
+  for (int row = 0; row < kScreenRows; ++row) {
+    std::string line;
+    for (int column = 0; column < kScreenColumns; ++column) {
+      line +=
+          static_cast<char>(cells[static_cast<std::size_t>(row * kScreenColumns + column)].code);
+    }
+    text += TrimTrailingBlanks(line) + "\n";
   }
   return text;
 }
+
+inline std::string TrimmedScreen(const Console& console) { return TrimmedScreen(console.cells); }
 
 // The attribute of one cell as "fore/back", e.g. "14/4".
 inline std::string ColoursAt(const Console& console, int row, int column) {

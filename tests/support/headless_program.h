@@ -1,0 +1,26 @@
+#pragma once
+
+// The whole program on a headless console, for the tests that drive it from
+// the first menu by a key script.
+
+#include "app/program.h"
+#include "platform/run_time_error.h"
+#include "platform/terminal_headless.h"
+#include "tests/support/test_console.h"
+
+namespace tallyroot::testing {
+
+enum class Ending { kProgramEnd, kKeysExhausted };
+
+// Runs the program until it ends or waits for a key the script does not have.
+inline Ending RunUntilKeysRunOut(TestConsole& test) {
+  try {
+    RunProgram(test.console);
+  } catch (const ProgramEnd&) {
+    return Ending::kProgramEnd;
+  } catch (const KeysExhausted&) {
+  }
+  return Ending::kKeysExhausted;
+}
+
+}  // namespace tallyroot::testing

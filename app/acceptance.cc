@@ -3,6 +3,7 @@
 
 #include "app/backdrop.h"
 #include "app/main_flow.h"
+#include "console/screen_conventions.h"
 #include "count/report.h"
 #include "database/readers.h"
 
@@ -10,16 +11,14 @@ namespace tallyroot {
 
 namespace {
 
-constexpr std::uint8_t kDeletedMark = 'D';
-constexpr int kRefusalRow = 23;
 // Wider than either refusal, so no earlier text shows beside it.
-constexpr int kRefusalBlanks = 60;
+constexpr int kRefusalEraseWidth = 60;
 
 void Refuse(Console& console, const ProgramState& state, std::string_view refusal) {
   SetColor(console, state.normal);
-  Locate(console, kRefusalRow, 1);
-  PrintText(console, kToScreen, std::string(kRefusalBlanks, ' '), false);
-  Locate(console, kRefusalRow, 1);
+  Locate(console, kMessageRow, 1);
+  PrintText(console, kToScreen, std::string(kRefusalEraseWidth, ' '), false);
+  Locate(console, kMessageRow, 1);
   SetColor(console, state.message);
   PrintText(console, kToScreen, refusal, false);
   SetColor(console, state.normal);
@@ -30,7 +29,7 @@ void Refuse(Console& console, const ProgramState& state, std::string_view refusa
 
 MenuStep AcceptIndividual(Console& console, ProgramState& state) {
   ReadIndividual(state.database_folder, state.chosen_rin, state.individual);
-  if (state.individual.sex == kDeletedMark) {
+  if (state.individual.sex == kDeletedSex) {
     Refuse(console, state, "Individual record is deleted.  Hit <Enter>");
     return MenuStep::kShowMenu;
   }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "app/trademark_notice.h"
+#include "console/screen_conventions.h"
 
 namespace tallyroot {
 
@@ -12,6 +14,20 @@ namespace {
 constexpr char kShade = static_cast<char>(178);
 constexpr int kShadedLines = 24;
 constexpr int kBottomRow = 25;
+constexpr ColourPair kTitleColours{14, 0};
+
+struct PlacedLine {
+  int row;
+  int column;
+  std::string_view text;
+};
+
+// Each title line is followed by a line end; the notice lines are not.
+constexpr std::array<PlacedLine, 3> kTitleLines = {{
+    {6, 28, " * Tallyroot * "},
+    {7, 31, " *     for     * "},
+    {8, 25, " Stemhold (tm) "},
+}};
 constexpr int kNoticeFirstRow = 20;
 // Each notice line starts where it stands centred.
 constexpr std::array<int, 3> kNoticeColumns = {12, 21, 16};
@@ -20,7 +36,7 @@ constexpr std::array<int, 3> kNoticeColumns = {12, 21, 16};
 
 void DrawBackdrop(Console& console) {
   Locate(console, 1, 1);
-  SetColor(console, 7, 0);
+  SetColor(console, kBackdropColours);
   // The line end after the 24th line scrolls the text area up by one, which
   // leaves row 24 blank.
   const std::string shading(kScreenColumns, kShade);
@@ -28,18 +44,16 @@ void DrawBackdrop(Console& console) {
   Locate(console, kBottomRow, 1);
   PrintText(console, kToScreen, std::string(kScreenColumns, ' '), false);
 
-  SetColor(console, 14, 0);
-  Locate(console, 6, 28);
-  PrintText(console, kToScreen, " * Tallyroot * ", true);
-  Locate(console, 7, 31);
-  PrintText(console, kToScreen, " *     for     * ", true);
-  Locate(console, 8, 25);
-  PrintText(console, kToScreen, " Stemhold (tm) ", true);
+  SetColor(console, kTitleColours);
+  for (const PlacedLine& line : kTitleLines) {
+    Locate(console, line.row, line.column);
+    PrintText(console, kToScreen, line.text, true);
+  }
   for (std::size_t line = 0; line < kTrademarkNotice.size(); ++line) {
     Locate(console, kNoticeFirstRow + static_cast<int>(line), kNoticeColumns[line]);
     PrintText(console, kToScreen, kTrademarkNotice[line], false);
   }
-  SetColor(console, 7, 0);
+  SetColor(console, kBackdropColours);
 }
 
 }  // namespace tallyroot

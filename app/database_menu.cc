@@ -3,7 +3,9 @@
 #include "app/backdrop.h"
 #include "app/main_flow.h"
 #include "console/end_program.h"
+#include "console/menu_texts.h"
 #include "console/menu_window.h"
+#include "console/screen_conventions.h"
 #include "database/readers.h"
 
 namespace tallyroot {
@@ -13,10 +15,13 @@ namespace {
 constexpr std::int16_t kMenuMode = 2;
 constexpr std::int16_t kDoubleLineEdge = 2;
 constexpr std::int16_t kDatabaseMenuTopRow = 11;
+// The items that name a folder, and the one that ends the program.
+constexpr std::int16_t kDriveA = 1;
+constexpr std::int16_t kDriveB = 2;
+constexpr std::int16_t kStandardFolder = 3;
 constexpr std::int16_t kReturnToSystem = 5;
 constexpr int kFolderPromptRow = 18;
 constexpr int kFolderPromptColumn = 25;
-constexpr int kLastColumn = 80;
 constexpr char kFolderSeparator = '\\';
 
 // The fields every menu of the program shares; set here and nowhere else.
@@ -39,9 +44,9 @@ void SetCommonMenuFields(WindowSpec& window) {
 std::string AskForFolder(Console& console) {
   Locate(console, kFolderPromptRow, kFolderPromptColumn);
   std::string folder = DatabaseFolderFromReply(InputLine(console, "Location of STH database: "));
-  SetColor(console, 7, 0);
+  SetColor(console, kBackdropColours);
   Locate(console, kFolderPromptRow, kFolderPromptColumn);
-  PrintText(console, kToScreen, std::string(kLastColumn - kFolderPromptColumn + 1, ' '), false);
+  PrintText(console, kToScreen, std::string(kScreenColumns - kFolderPromptColumn + 1, ' '), false);
   return folder;
 }
 
@@ -64,18 +69,18 @@ void ChooseDatabase(Console& console, ProgramState& state) {
 
   InitScreen(console);
   DrawBackdrop(console);
-  state.normal = {7, 1};
-  state.message = {14, 4};
+  state.normal = kNormalColours;
+  state.message = kMessageColours;
 
   MenuWindow(console, window, state.items, state.title, state.footer);
   switch (window.selection) {
-    case 1:
+    case kDriveA:
       state.database_folder = "A:";
       break;
-    case 2:
+    case kDriveB:
       state.database_folder = "B:";
       break;
-    case 3:
+    case kStandardFolder:
       state.database_folder = "C:\\STH\\DATA\\";
       break;
     case kReturnToSystem:

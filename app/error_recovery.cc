@@ -2,6 +2,7 @@
 
 #include "app/backdrop.h"
 #include "console/end_program.h"
+#include "console/screen_conventions.h"
 #include "platform/error_numbers.h"
 
 namespace tallyroot {
@@ -10,12 +11,12 @@ namespace {
 
 // One place for all three messages: row 24, below the menus. The line end
 // after a message scrolls the text area, so it is read on row 23.
-constexpr int kMessageRow = 24;
-constexpr int kMessageColumn = 1;
+constexpr int kRecoveryRow = 24;
+constexpr int kRecoveryColumn = 1;
 
 void GoToMessagePosition(Console& console) {
-  SetColor(console, 14, 4);
-  Locate(console, kMessageRow, kMessageColumn);
+  SetColor(console, kMessageColours);
+  Locate(console, kRecoveryRow, kRecoveryColumn);
 }
 
 }  // namespace

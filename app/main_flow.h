@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "app/program_state.h"
 #include "console/text_console.h"
@@ -27,12 +26,5 @@ MenuStep AcceptIndividual(Console& console, ProgramState& state);
 // The DatabaseFolder for a reply typed at the folder prompt: the reply as it
 // stands, with a "\" appended unless it already ends in one.
 std::string DatabaseFolderFromReply(std::string reply);
-
-// A menu item: `text` filled with blanks to the 35 characters of every item.
-std::string MenuItem(std::string_view text);
-// The footer every menu shows: the keys that choose an item.
-std::string MenuFooter();
-// The left column that centres a menu under its title.
-int MenuLeftColumn(std::string_view title);
 
 }  // namespace tallyroot

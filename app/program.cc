@@ -4,6 +4,7 @@
 #include "app/main_flow.h"
 #include "app/program_state.h"
 #include "console/end_program.h"
+#include "console/menu_texts.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {

@@ -4,7 +4,9 @@
 #include "app/help_screen.h"
 #include "app/main_flow.h"
 #include "console/end_program.h"
+#include "console/menu_texts.h"
 #include "console/menu_window.h"
+#include "console/screen_conventions.h"
 #include "database/readers.h"
 #include "search/individual_form.h"
 #include "search/search_individual.h"
@@ -14,13 +16,16 @@ namespace tallyroot {
 namespace {
 
 constexpr std::int16_t kStartingMenuTopRow = 10;
+constexpr std::int16_t kKnowRin = 1;
+constexpr std::int16_t kDoNotKnowRin = 2;
+constexpr std::int16_t kHelpScreen = 3;
+constexpr std::int16_t kChangeDirectory = 4;
 constexpr int kRinPromptRow = 16;
 constexpr int kRangeMessageRow = 17;
-constexpr int kQuestionRow = 23;
 constexpr int kHelpPromptRow = 24;
 constexpr int kHelpPromptColumn = 33;
 // One blank more than "No match found.  Hit <Enter>" is long.
-constexpr int kNoMatchBlanks = 29;
+constexpr int kNoMatchEraseWidth = 29;
 
 void EnterMenuTop(ProgramState& state) {
   state.title = "Identify Starting Individual";
@@ -29,16 +34,6 @@ void EnterMenuTop(ProgramState& state) {
   state.items = {MenuItem("1.  Know RIN"), MenuItem("2.  Do not know RIN"),
                  MenuItem("3.  Help screen"), MenuItem("4.  Change directory"),
                  MenuItem("0.  Return to System")};
-}
-
-// Waits for Y or N in either case; every other key, extended keys too, is
-// passed over.
-bool AnswerIsYes(Console& console) {
-  for (;;) {
-    const std::string key = WaitKeyText(console);
-    if (key == "Y" || key == "y") return true;
-    if (key == "N" || key == "n") return false;
-  }
 }
 
 MenuStep KnowRin(Console& console, ProgramState& state) {
@@ -62,12 +57,12 @@ MenuStep KnowRin(Console& console, ProgramState& state) {
   ReadIndividual(state.database_folder, state.chosen_rin, state.individual);
   ShowIndividual(console, state.database_folder, state.normal.foreground, state.normal.background,
                  state.individual);
-  Locate(console, kQuestionRow, 1);
+  Locate(console, kMessageRow, 1);
   SetColor(console, state.message);
   PrintText(console, kToScreen, "RIN =", false);
   PrintNumber(console, kToScreen, state.chosen_rin, false);
   PrintText(console, kToScreen, " Is this the individual? (Y/N)", false);
-  if (!AnswerIsYes(console)) return MenuStep::kTop;
+  if (!WaitYesOrNo(console)) return MenuStep::kTop;
   return AcceptIndividual(console, state);
 }
 
@@ -79,13 +74,13 @@ MenuStep DoNotKnowRin(Console& console, ProgramState& state) {
   if (state.chosen_rin > 0) return AcceptIndividual(console, state);
   if (state.chosen_rin < 0) return MenuStep::kTop;
 
-  Locate(console, kQuestionRow, 1);
+  Locate(console, kMessageRow, 1);
   SetColor(console, state.message);
   PrintText(console, kToScreen, "No match found.  Hit <Enter>", false);
   WaitKey(console);
-  Locate(console, kQuestionRow, 1);
+  Locate(console, kMessageRow, 1);
   SetColor(console, state.normal);
-  PrintText(console, kToScreen, std::string(kNoMatchBlanks, ' '), false);
+  PrintText(console, kToScreen, std::string(kNoMatchEraseWidth, ' '), false);
   return MenuStep::kTop;
 }
 
@@ -108,17 +103,17 @@ void IdentifyStartingIndividual(Console& console, ProgramState& state) {
     DrawBackdrop(console);
     MenuWindow(console, state.window, state.items, state.title, state.footer);
     switch (state.window.selection) {
-      case 1:
+      case kKnowRin:
         step = KnowRin(console, state);
         break;
-      case 2:
+      case kDoNotKnowRin:
         step = DoNotKnowRin(console, state);
         break;
-      case 3:
+      case kHelpScreen:
         ShowHelp(console, state);
         step = MenuStep::kShowMenu;
         break;
-      case 4:
+      case kChangeDirectory:
         return;
       default:  // "0.  Return to System", and Esc
         EndProgram(console);

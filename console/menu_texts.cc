@@ -1,7 +1,4 @@
-#include <string>
-#include <string_view>
-
-#include "app/main_flow.h"
+#include "console/menu_texts.h"
 
 namespace tallyroot {
 

@@ -5,17 +5,14 @@
 namespace tallyroot {
 namespace {
 
-// The Sex code of an individual whose record is deleted.
-constexpr std::uint8_t kDeletedSex = 'D';
-
-}  // namespace
-
 // A negative value would pass "not 0 and not above HighestRin", and reading
 // that individual would then end the program with a bad record number; it
 // names no one, so it is left out like any other missing parent.
 bool IsValidParent(std::int16_t rin, std::int32_t highest_rin) {
   return rin >= 1 && rin <= highest_rin;
 }
+
+}  // namespace
 
 Parents ValidParents(const MarriageRecord& marriage, std::int32_t highest_rin) {
   Parents parents{};

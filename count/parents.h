@@ -12,11 +12,9 @@ namespace tallyroot {
 // parent is missing or not valid.
 using Parents = std::array<std::int16_t, 2>;
 
-// A parent value is valid when it lies in 1..highest_rin. Values of 32768 and
-// more read as negative and count as missing.
-bool IsValidParent(std::int16_t rin, std::int32_t highest_rin);
-
-// The valid spouses of a parents' marriage, Spouse1Rin first.
+// The spouses of a parents' marriage, Spouse1Rin first, each kept when it is
+// a valid RIN (1..highest_rin) and 0 otherwise. Values of 32768 and more read
+// as negative and count as missing.
 Parents ValidParents(const MarriageRecord& marriage, std::int32_t highest_rin);
 
 // Reads individual `rin` and, unless it is deleted or has no parents'

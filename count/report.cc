@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "console/end_program.h"
+#include "console/menu_texts.h"
+#include "console/screen_conventions.h"
 #include "count/report_header.h"
 #include "count/report_output.h"
 #include "count/walk_ancestors.h"
@@ -16,23 +18,19 @@
 namespace tallyroot {
 namespace {
 
-// The destination menu: 38 minus half the title's length.
-constexpr std::int16_t kDestinationLeftColumn = 20;
 const std::string kDestinationTitle = " What is the location of the output?";
 const std::vector<std::string> kDestinationItems = {
-    "1.  Screen only                    ", "2.  Printer and Screen             ",
-    "3.  File and Screen                ", "4.  Cancel                         ",
-    "0.  Return to System               "};
+    MenuItem("1.  Screen only"), MenuItem("2.  Printer and Screen"),
+    MenuItem("3.  File and Screen"), MenuItem("4.  Cancel"), MenuItem("0.  Return to System")};
 constexpr std::int16_t kCancel = 4;
 
 constexpr int kFilePromptRow = 18, kFilePromptColumn = 15;
-constexpr ColourPair kBackdropColours{7, 0};
 constexpr std::string_view kDefaultReportFile = "PRINT.DAT";
 
 // Destination 1, 2 or 3; nothing for Cancel. Return to System and Esc end
 // the program.
 std::optional<std::int16_t> AskDestination(Console& console, const ReportMenu& menu) {
-  menu.window.left_column = kDestinationLeftColumn;
+  menu.window.left_column = static_cast<std::int16_t>(MenuLeftColumn(kDestinationTitle));
   menu.window.selection = 1;
   MenuWindow(console, menu.window, kDestinationItems, kDestinationTitle, menu.footer);
   menu.draw_backdrop();

@@ -19,9 +19,15 @@ struct ReportMenu {
   std::function<void()> draw_backdrop;
 };
 
+// Where a report goes: the screen always, and a copy to the printer or a
+// report file.
+inline constexpr std::int16_t kScreenOnly = 1;
+inline constexpr std::int16_t kPrinterAndScreen = 2;
+inline constexpr std::int16_t kFileAndScreen = 3;
+
 // One report: where it goes and, for "File and Screen", the open file.
 struct Report {
-  std::int16_t destination = 1;  // 1 screen, 2 printer and screen, 3 file and screen
+  std::int16_t destination = kScreenOnly;
   std::unique_ptr<FileChannel> file;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "console/screen_conventions.h"
 #include "count/report.h"
 #include "count/report_output.h"
 

@@ -12,6 +12,9 @@ inline constexpr int kIndividualRecordLength = 92;
 inline constexpr int kMarriageRecordLength = 28;
 inline constexpr int kNameNodeLength = 21;
 
+// The Sex byte of an individual whose record is deleted.
+inline constexpr std::uint8_t kDeletedSex = 'D';
+
 // One record of INDIV2.DAT in memory, field for field, carried fields
 // included, so that it corresponds byte for byte to the 92 bytes read.
 // Names and places are NAME2.DAT node numbers, 0 meaning none.

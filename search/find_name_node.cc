@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "console/screen_conventions.h"
 #include "database/name_dictionary.h"
-#include "search/search_dialog.h"
 
 namespace tallyroot {
 
@@ -18,10 +18,10 @@ constexpr int kEraseWidth = 60;
 std::int16_t FindNameNode(Console& console, std::string_view folder, std::string_view text) {
   const std::int16_t node = SearchNameDictionary(folder, text);
   if (node != 0) return node;
-  Locate(console, kQuestionRow, 1);
+  Locate(console, kMessageRow, 1);
   PrintText(console, kToScreen, kNotFoundMessage, false);
   WaitKey(console);
-  Locate(console, kQuestionRow, 1);
+  Locate(console, kMessageRow, 1);
   PrintText(console, kToScreen, std::string(kEraseWidth, ' '), false);
   return 0;
 }

@@ -1,8 +1,10 @@
 #include "search/search_form.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "console/screen_conventions.h"
 #include "dates/encode_date.h"
 #include "dates/upper_case.h"
 #include "search/find_name_node.h"
@@ -87,18 +89,19 @@ bool TakeCriterion(Console& console, std::string_view folder, const FormField& f
   return text.empty() || node != 0;
 }
 
-// "Are you sure? (Y/N)" until the user answers; N erases the question.
+// "Are you sure? (Y/N)", printed again after every key that does not
+// answer it; N erases the question.
 bool UserQuits(Console& console) {
   for (;;) {
-    Locate(console, kQuestionRow, 1);
+    Locate(console, kMessageRow, 1);
     PrintText(console, kToScreen, "Are you sure? (Y/N)", false);
-    const std::string answer = WaitAnswer(console);
-    if (answer == "Y") return true;
-    if (answer == "N") {
-      Locate(console, kQuestionRow, 1);
+    const std::optional<bool> yes = YesNoAnswer(WaitKeyText(console));
+    if (!yes) continue;
+    if (!*yes) {
+      Locate(console, kMessageRow, 1);
       PrintText(console, kToScreen, std::string(kEraseWidth, ' '), false);
-      return false;
     }
+    return *yes;
   }
 }
 

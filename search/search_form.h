@@ -5,7 +5,6 @@
 #include "console/field_editor.h"
 #include "console/text_console.h"
 #include "search/search_criteria.h"
-#include "search/search_dialog.h"
 
 namespace tallyroot {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "console/screen_conventions.h"
 #include "database/individual_file.h"
 #include "database/readers.h"
 #include "search/individual_form.h"
@@ -16,32 +17,25 @@ constexpr int kEraseWidth = 46;
 
 enum class Answer { kTaken, kNext, kGiveUp };
 
-std::string WaitYesOrNo(Console& console) {
-  for (;;) {
-    std::string answer = WaitAnswer(console);
-    if (answer == "Y" || answer == "N") return answer;
-  }
-}
-
 Answer OfferMatch(Console& console, std::string_view folder, std::int32_t rin, ColourPair normal,
                   ColourPair message, const IndividualRecord& record) {
   DrawIndividualForm(console);
   ShowIndividual(console, folder, normal.foreground, normal.background, record);
-  Locate(console, kQuestionRow, 1);
+  Locate(console, kMessageRow, 1);
   SetColor(console, message);
   PrintText(console, kToScreen, "RIN =", false);
   PrintNumber(console, kToScreen, rin, false);
   PrintText(console, kToScreen, " Is this the match? (Y/N)", false);
   SetColor(console, normal);
-  if (WaitYesOrNo(console) == "Y") return Answer::kTaken;
+  if (WaitYesOrNo(console)) return Answer::kTaken;
 
-  Locate(console, kQuestionRow, 1);
+  Locate(console, kMessageRow, 1);
   PrintText(console, kToScreen, std::string(kEraseWidth, ' '), false);
-  Locate(console, kQuestionRow, 1);
+  Locate(console, kMessageRow, 1);
   SetColor(console, message);
   PrintText(console, kToScreen, "Continue with the search? (Y/N)", false);
   SetColor(console, normal);
-  if (WaitYesOrNo(console) == "N") return Answer::kGiveUp;
+  if (!WaitYesOrNo(console)) return Answer::kGiveUp;
   PrintText(console, kToScreen, " Y", false);
   return Answer::kNext;
 }
@@ -51,7 +45,7 @@ Answer OfferMatch(Console& console, std::string_view folder, std::int32_t rin, C
 void ScanIndividuals(Console& console, std::string_view folder, const SearchCriteria& criteria,
                      std::int32_t& result, ColourPair normal, ColourPair message,
                      IndividualRecord& record) {
-  Locate(console, kQuestionRow, 1);
+  Locate(console, kMessageRow, 1);
   SetColor(console, normal);
   PrintText(console, kToScreen, "Searching ...", false);
 

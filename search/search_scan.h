@@ -6,7 +6,6 @@
 #include "console/text_console.h"
 #include "database/records.h"
 #include "search/search_criteria.h"
-#include "search/search_dialog.h"
 
 namespace tallyroot {
 

@@ -19,8 +19,9 @@ void ChooseDatabase(Console& console, ProgramState& state);
 // database (it returns) or leaves the program.
 void IdentifyStartingIndividual(Console& console, ProgramState& state);
 
-// Reads the chosen individual again and either refuses it (deleted, no
-// parents) or hands it to the report.
+// Reads the chosen individual again and either refuses it with a message
+// (deleted, no parents), giving kShowMenu, or hands it to the report, giving
+// kTop.
 MenuStep AcceptIndividual(Console& console, ProgramState& state);
 
 // The DatabaseFolder for a reply typed at the folder prompt: the reply as it

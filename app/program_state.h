@@ -24,8 +24,8 @@ struct ProgramState {
   std::vector<std::string> items;
   std::string title;
   std::string footer;
-  ColourPair normal;   // 7 on 1 once the database menu has set it
-  ColourPair message;  // 14 on 4 likewise
+  ColourPair normal;   // kNormalColours once the database menu has set it
+  ColourPair message;  // kMessageColours likewise
   FieldEditorMemory editor_memory;
 };
 

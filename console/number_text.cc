@@ -18,6 +18,9 @@ constexpr char kOverflowMark = '%';
 constexpr char kExponentMark = 'D';
 // "%.15e" writes one digit, the point and 15 more: 16 significant digits.
 constexpr int kSignificantDecimals = 15;
+// Room for what "%.15e" and the exponent form write of any double.
+constexpr std::size_t kDigitsRoom = 64;
+constexpr std::size_t kExponentRoom = 16;
 
 struct NumberTemplate {
   std::size_t before = 0;  // digit positions before the point
@@ -49,7 +52,7 @@ struct Decimal {
 
 // The 16 significant digits of "%.15e".
 Decimal SixteenDigits(double magnitude) {
-  char text[64];
+  char text[kDigitsRoom];
   std::snprintf(text, sizeof text, "%.*e", kSignificantDecimals, magnitude);
   const std::string_view written = text;
   const std::size_t exponent_at = written.find('e');
@@ -110,7 +113,7 @@ std::string ExponentText(double value) {
   std::string text = value < 0 ? "-" : "";
   text += mantissa.substr(0, 1);
   if (mantissa.size() > 1) text += "." + mantissa.substr(1);
-  char exponent_text[16];
+  char exponent_text[kExponentRoom];
   std::snprintf(exponent_text, sizeof exponent_text, "%c%+03d", kExponentMark,
                 decimal.integer_digits - 1);
   return text + exponent_text;

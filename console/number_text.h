@@ -13,7 +13,9 @@ std::string NumberText(std::int64_t value);
 // A value formatted by a template of "#" with an optional "." and more "#":
 // 16 significant digits, cut after the last decimal with a first dropped
 // digit of 5 or more going up, "%" in front when the number needs up to four
-// positions more than the field. Raises 5 for a template wider than 24.
+// positions more than the field. Raises 5 for a template wider than 24 or
+// with a mark other than "#" and one ".", and 6 for a value that is not
+// finite.
 std::string FormatUsing(std::string_view number_template, double value);
 
 // The number a typed reply stands for, or nothing when it is not one number:

@@ -14,16 +14,14 @@ inline constexpr int kLineFullColumn = kScreenColumns + 1;
 
 // The attribute byte of the current colours.
 std::uint8_t CurrentAttribute(const Console& console);
-// Moves rows 1-24 up by one and blanks row 24 in the current colours.
-void ScrollUp(Console& console);
-// Column 1 of the next row, scrolling when the cursor is on row 24 or 25.
+// Column 1 of the next row; on row 24 or 25 rows 1-24 move up by one and
+// row 24 is blanked in the current colours.
 void ScreenLineEnd(Console& console);
 // Puts one byte at the cursor in the current colours (starting a new line
 // first when the line is full) and advances the cursor.
 void PutScreenCharacter(Console& console, std::uint8_t code);
-// Where the terminal shows the cursor: in the line-full state on column 80.
-CursorState VisibleCursor(const Console& console);
-// Hands the cells and the visible cursor to the terminal.
+// Hands the cells and the cursor to the terminal, which shows a cursor in
+// the line-full state on column 80.
 void PresentScreen(Console& console);
 
 }  // namespace tallyroot

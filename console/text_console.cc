@@ -16,6 +16,8 @@ constexpr int kHighestBackground = 15;
 constexpr int kHighestScanLine = 31;
 constexpr int kShortToneHertz = 999;
 constexpr int kShortToneTicks = 1;
+// Room for "MM-DD-YYYY" whatever numbers the clock gives.
+constexpr std::size_t kDateTextRoom = 40;
 
 void RequireWithin(int value, int lowest, int highest) {
   if (value < lowest || value > highest) RaiseError(kIllegalArgument);
@@ -102,7 +104,7 @@ void ShortTone(Console& console) { Tone(console, kShortToneHertz, kShortToneTick
 
 std::string DateText(const Console& console) {
   const CalendarDate date = console.today();
-  char text[40];
+  char text[kDateTextRoom];
   std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month, date.day, date.year);
   return text;
 }

@@ -70,16 +70,24 @@ const Cell& CellAt(const Console& console, int row, int column);
 // The characters of one row as a text of 80 bytes.
 std::string RowText(const Console& console, int row);
 
+// Shows the screen model on the terminal; changes neither colours nor cursor.
 void InitScreen(Console& console);
-// Raises 5 for a row outside 1..25 or a column outside 1..80.
+// Moves the cursor and, where given, sets its visibility (0 or 1) and its
+// shape (scan lines; a start alone sets the stop line to the same). Raises 5
+// for a row outside 1..25, a column outside 1..80 or a value out of range.
 void Locate(Console& console, int row, int column, std::optional<int> visible = std::nullopt,
             std::optional<int> start_line = std::nullopt,
             std::optional<int> stop_line = std::nullopt);
+// Sets the colours for what is written next; without a background it stays.
 // Raises 5 for a foreground above 31 or a background above 15.
 void SetColor(Console& console, int foreground, std::optional<int> background = std::nullopt);
 void SetColor(Console& console, ColourPair pair);
+// Fills the screen with blanks in the current colours; the cursor goes to
+// row 1, column 1.
 void ClearScreen(Console& console);
+// The cursor's row; when the line is full, the row the next character goes to.
 int CursorRow(const Console& console);
+// The cursor's column; when the line is full, 1.
 int CursorColumn(const Console& console);
 
 // Applies the fit rule (screen and printer), writes the text, then a line end
@@ -88,22 +96,30 @@ void PrintText(Console& console, Output out, std::string_view text, bool line_en
 // Writes the plain number text and one blank, like a text.
 void PrintNumber(Console& console, Output out, std::int32_t value, bool line_end);
 // Writes value formatted by the "#"/"." template, without the fit rule.
-// Raises 5 for a template wider than 24 characters.
+// Raises as FormatUsing does.
 void PrintUsing(Console& console, Output out, std::string_view number_template, double value,
                 bool line_end);
+// Writes blanks up to `column` (below 1 counts as 1, taken modulo the
+// channel's width), ending the line first when the channel stands past it.
 void TabTo(Console& console, Output out, int column);
+// Writes a line end alone.
 void EndLine(Console& console, Output out);
 // Ends the printer's current document; the spooler sends it as one job.
 void EndPrinterDocument(Console& console);
 
-// Line entry on the screen after `prompt`; the typed text exactly.
+// Line entry on the screen after `prompt`; the typed text exactly. Ctrl-C
+// ends the program.
 std::string InputLine(Console& console, std::string_view prompt);
 // "? " and a line that must hold one number; asks again after "Redo from start".
 std::int32_t InputNumber(Console& console);
 
+// The code of a key that waits, or 0 at once when none does.
 KeyCode PollKey(Console& console);
+// Waits for a key and gives its code.
 KeyCode WaitKey(Console& console);
+// Waits for a key and gives its key text, never empty.
 std::string WaitKeyText(Console& console);
+// Sounds a tone; ticks are 1/18.2 second.
 void Tone(Console& console, int frequency, int ticks);
 // The short error tone: 999 Hz for one tick.
 void ShortTone(Console& console);

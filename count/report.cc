@@ -25,6 +25,7 @@ const std::vector<std::string> kDestinationItems = {
 constexpr std::int16_t kCancel = 4;
 
 constexpr int kFilePromptRow = 18, kFilePromptColumn = 15;
+constexpr int kNameLineRow = 1, kDateLineRow = 2;
 constexpr std::string_view kDefaultReportFile = "PRINT.DAT";
 
 // Destination 1, 2 or 3; nothing for Cancel. Return to System and Esc end
@@ -74,9 +75,9 @@ std::string ReadNameLine(std::string_view folder, const IndividualRecord& indivi
 void WriteHeader(Console& console, Report& report, const std::string& name_line,
                  const std::string& date_line) {
   SetColor(console, kMessageColours);
-  Locate(console, 1, CentringColumn(name_line));
+  Locate(console, kNameLineRow, CentringColumn(name_line));
   PrintText(console, kToScreen, name_line, true);
-  Locate(console, 2, CentringColumn(date_line));
+  Locate(console, kDateLineRow, CentringColumn(date_line));
   PrintText(console, kToScreen, date_line, true);
   if (const auto copy = CopyOutput(report)) {
     PrintText(console, *copy, std::string(CentringColumn(name_line), ' ') + name_line, true);

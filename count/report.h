@@ -31,8 +31,11 @@ struct Report {
   std::unique_ptr<FileChannel> file;
 };
 
-// Asks for the output destination, writes the header and runs the walk.
-// Returns to the starting-individual menu, or ends the program.
+// Asks for the output destination (Cancel returns at once; Return to System
+// and Esc end the program) and, for "File and Screen", the report file
+// (PRINT.DAT in `folder` when none is typed; a database file is refused with
+// 70). Then writes the header of `individual` and today's date, runs the walk
+// and returns after the key that ends the report.
 void ProduceReport(Console& console, const ReportMenu& menu, std::string_view folder,
                    std::int32_t rin, std::int32_t highest_rin, const IndividualRecord& individual,
                    MarriageRecord& marriage);
@@ -40,10 +43,12 @@ void ProduceReport(Console& console, const ReportMenu& menu, std::string_view fo
 // One line for generation n with `count` entries out of 2^(n-1).
 void ReportGeneration(Console& console, Report& report, std::int16_t generation,
                       std::int32_t count);
-// The closing lines and the wait for a key; closes the report file.
+// The closing lines; the copy is finished (the file closed, the printed
+// report sent) before the wait for a key.
 void ReportLastGeneration(Console& console, Report& report, std::int16_t generation,
                           std::int32_t total);
-// "There are no parents for RIN" and the wait for a key; closes the file.
+// "There are no parents for RIN", in the copy and then on the screen, and
+// the wait for a key; the copy is finished before the wait.
 void ReportNoParents(Console& console, Report& report, std::int32_t rin);
 
 }  // namespace tallyroot

@@ -9,7 +9,8 @@ namespace tallyroot {
 namespace {
 
 // The month words with their blanks; any other month number is December.
-constexpr std::array<std::string_view, 12> kMonthWords = {
+constexpr int kDecember = 12;
+constexpr std::array<std::string_view, kDecember> kMonthWords = {
     " January ", " February ", " March ",     " April ",   " May ",      " June ",
     " July ",    " August ",   " September ", " October ", " November ", " December "};
 
@@ -41,7 +42,7 @@ std::string NameLine(std::string_view surname, std::string_view given1, std::str
 std::string DateLine(std::string_view date_text) {
   const std::int32_t month = ReadDecimal(date_text.substr(kMonthAt, kMonthLength));
   const std::string_view word =
-      month >= 1 && month <= 11 ? kMonthWords[month - 1] : kMonthWords.back();
+      month >= 1 && month < kDecember ? kMonthWords[month - 1] : kMonthWords.back();
   return std::string(date_text.substr(kDayAt, kDayLength)) + std::string(word) +
          std::string(date_text.substr(kYearAt, kYearLength));
 }

@@ -15,6 +15,9 @@
 namespace tallyroot {
 namespace {
 
+// List 1 holds the parents.
+constexpr std::int16_t kFirstListGeneration = 2;
+
 // The highest RIN a list can hold: a parent value is a 16-bit number.
 constexpr std::int32_t kHighestListRin = std::numeric_limits<std::int16_t>::max();
 
@@ -90,7 +93,7 @@ void WalkAncestors(Console& console, Report& report, std::string_view folder, st
     first.file.Close();
   }
   std::int32_t total = count;
-  std::int16_t last = 2;
+  std::int16_t last = kFirstListGeneration;
   ReportGeneration(console, report, last, count);
 
   bool loop_checked = false;

@@ -8,10 +8,14 @@
 
 namespace tallyroot {
 
-// Counts the ancestors generation by generation through the lists TR01.LST,
-// TR02.LST, ... in `folder` (in a private scratch folder when `folder` cannot
-// be written), reporting each generation, and deletes the lists (mask
-// TR0*.LST) at the end.
+// Counts the ancestors of `rin` generation by generation: the parents of the
+// marriage `parents_marriage` are generation 2, and list n (TR01.LST,
+// TR02.LST, ...) holds generation n + 1, each built from the parents of the
+// one before. The lists go in `folder`, or in a private scratch folder when
+// `folder` cannot be written, and are deleted (mask TR0*.LST) at the end.
+// Reports every generation with entries, then the last generation and the
+// total; a marriage without valid parents is ReportNoParents instead, and an
+// ancestry that loops back on itself stops the count with what was counted.
 void WalkAncestors(Console& console, Report& report, std::string_view folder, std::int32_t rin,
                    std::int32_t highest_rin, std::int16_t parents_marriage,
                    IndividualRecord& individual, MarriageRecord& marriage);

@@ -22,29 +22,24 @@ inline void PutWord(std::uint8_t* bytes, std::size_t offset, std::int16_t value)
 }
 
 // Takes the fields of a fixed-layout record one after the other, in the
-// order and widths in which they are stored.
+// order in which they are stored, each as wide as the field it fills.
 class FieldReader {
  public:
   explicit FieldReader(const std::uint8_t* bytes) : bytes_(bytes) {}
 
-  std::int16_t Word() {
-    const std::int16_t value = WordAt(bytes_, position_);
+  void Word(std::int16_t& value) {
+    value = WordAt(bytes_, position_);
     position_ += 2;
-    return value;
   }
-  std::uint8_t Byte() { return bytes_[position_++]; }
+  void Byte(std::uint8_t& value) { value = bytes_[position_++]; }
   template <std::size_t n>
-  std::array<std::int16_t, n> Words() {
-    std::array<std::int16_t, n> words{};
-    for (std::int16_t& word : words) word = Word();
-    return words;
+  void Words(std::array<std::int16_t, n>& words) {
+    for (std::int16_t& word : words) Word(word);
   }
   // A byte field: the bytes as they stand, zero bytes kept.
   template <std::size_t n>
-  std::array<std::uint8_t, n> Bytes() {
-    std::array<std::uint8_t, n> field{};
-    for (std::uint8_t& byte : field) byte = Byte();
-    return field;
+  void Bytes(std::array<std::uint8_t, n>& field) {
+    for (std::uint8_t& byte : field) Byte(byte);
   }
 
  private:

@@ -74,45 +74,45 @@ std::string ReadNameText(std::string_view folder, std::int16_t node) {
 IndividualRecord ParseIndividual(const std::uint8_t* bytes) {
   FieldReader in(bytes);
   IndividualRecord record;
-  record.surname_node = in.Word();
-  record.given1_node = in.Word();
-  record.given2_node = in.Word();
-  record.given3_node = in.Word();
-  record.title_node = in.Word();
-  record.sex = in.Byte();
-  record.birth_date = in.Bytes<4>();
-  record.birth_place_nodes = in.Words<4>();
-  record.christening_date = in.Bytes<4>();
-  record.christening_place_nodes = in.Words<4>();
-  record.death_date = in.Bytes<4>();
-  record.death_place_nodes = in.Words<4>();
-  record.burial_date = in.Bytes<4>();
-  record.burial_place_nodes = in.Words<4>();
-  record.carried_59 = in.Bytes<3>();
-  record.carried_62 = in.Word();
-  record.carried_64 = in.Bytes<3>();
-  record.carried_67 = in.Word();
-  record.carried_69 = in.Bytes<3>();
-  record.carried_72 = in.Word();
-  record.carried_74 = in.Word();
-  record.carried_76 = in.Word();
-  record.parents_marriage = in.Word();
-  record.carried_80 = in.Bytes<10>();
-  record.carried_90 = in.Word();
+  in.Word(record.surname_node);
+  in.Word(record.given1_node);
+  in.Word(record.given2_node);
+  in.Word(record.given3_node);
+  in.Word(record.title_node);
+  in.Byte(record.sex);
+  in.Bytes(record.birth_date);
+  in.Words(record.birth_place_nodes);
+  in.Bytes(record.christening_date);
+  in.Words(record.christening_place_nodes);
+  in.Bytes(record.death_date);
+  in.Words(record.death_place_nodes);
+  in.Bytes(record.burial_date);
+  in.Words(record.burial_place_nodes);
+  in.Bytes(record.carried_59);
+  in.Word(record.carried_62);
+  in.Bytes(record.carried_64);
+  in.Word(record.carried_67);
+  in.Bytes(record.carried_69);
+  in.Word(record.carried_72);
+  in.Word(record.carried_74);
+  in.Word(record.carried_76);
+  in.Word(record.parents_marriage);
+  in.Bytes(record.carried_80);
+  in.Word(record.carried_90);
   return record;
 }
 
 MarriageRecord ParseMarriage(const std::uint8_t* bytes) {
   FieldReader in(bytes);
   MarriageRecord record;
-  record.spouse1_rin = in.Word();
-  record.spouse2_rin = in.Word();
-  record.carried_4 = in.Word();
-  record.carried_6 = in.Bytes<4>();
-  record.carried_10 = in.Words<4>();
-  record.carried_18 = in.Bytes<3>();
-  record.carried_21 = in.Words<3>();
-  record.carried_27 = in.Byte();
+  in.Word(record.spouse1_rin);
+  in.Word(record.spouse2_rin);
+  in.Word(record.carried_4);
+  in.Bytes(record.carried_6);
+  in.Words(record.carried_10);
+  in.Bytes(record.carried_18);
+  in.Words(record.carried_21);
+  in.Byte(record.carried_27);
   return record;
 }
 

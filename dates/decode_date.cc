@@ -7,6 +7,14 @@ namespace tallyroot {
 namespace {
 
 constexpr int kLastMonth = 12;
+constexpr int kHighestBitWeight = 128;
+
+// Where each field's run of binary digits starts in the digits of the bytes
+// it spans, and how long it is.
+constexpr std::size_t kYearStart = 0, kYearLength = 12;           // in B0 B1
+constexpr std::size_t kMonthStart = 4, kMonthLength = 5;          // in B1 B2
+constexpr std::size_t kDayStart = 1, kDayLength = 5;              // in B2
+constexpr std::size_t kQualifierStart = 6, kQualifierLength = 2;  // in B2
 constexpr int kLastStatus = 24;
 constexpr std::array<const char*, kLastStatus + 1> kWords = {
     "",          "Jan",     "Feb",       "Mar",       "Apr",       "May",       "Jun",
@@ -38,7 +46,7 @@ std::string MonthOrStatusText(int code) {
 
 std::string ByteToBits(int value) {
   std::string bits;
-  for (int weight = 128; weight >= 1; weight /= 2) {
+  for (int weight = kHighestBitWeight; weight >= 1; weight /= 2) {
     if (weight <= value) {
       bits += '1';
       value -= weight;
@@ -63,11 +71,11 @@ std::string DecodeDate(PackedDate date) {
   const std::string b2 = ByteToBits(date[2]);
   const int dual_year_offset = date[3];
 
-  const int month_code = BitsToValue((b1 + b2).substr(4, 5));
+  const int month_code = BitsToValue((b1 + b2).substr(kMonthStart, kMonthLength));
   if (month_code > kLastMonth) return MonthOrStatusText(month_code);
-  const int day = BitsToValue(b2.substr(1, 5));
-  const int year = BitsToValue((b0 + b1).substr(0, 12));
-  const int qualifier = BitsToValue(b2.substr(6, 2));
+  const int day = BitsToValue(b2.substr(kDayStart, kDayLength));
+  const int year = BitsToValue((b0 + b1).substr(kYearStart, kYearLength));
+  const int qualifier = BitsToValue(b2.substr(kQualifierStart, kQualifierLength));
 
   std::string text;
   if (day != 0) text += " " + std::to_string(day) + " ";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dates/decimal_reading.h"
+#include "dates/decode_date.h"
 #include "dates/upper_case.h"
 
 namespace tallyroot {
@@ -13,7 +14,8 @@ namespace {
 constexpr std::string_view kDigits = "0123456789";
 constexpr int kYearWidth = 12;
 constexpr int kDayWidth = 5;
-constexpr int kWordWidth = 16;
+constexpr std::size_t kWordWidth = 16;
+constexpr std::size_t kBitsPerByte = 8;
 // Beyond this a lone number cannot be a day of the month.
 constexpr std::int32_t kLastDay = 31;
 
@@ -114,12 +116,10 @@ DayAndYear ReadDayAndYear(const std::string& text) {
 
 }  // namespace
 
+// Padding on the left adds nothing to the value, so only the cut is needed.
 std::int16_t BitsToWord(std::string_view bits) {
-  const std::size_t width = static_cast<std::size_t>(kWordWidth);
-  if (bits.size() > width) bits = bits.substr(bits.size() - width);
-  std::uint16_t value = 0;
-  for (const char bit : bits) value = static_cast<std::uint16_t>(value * 2 + (bit == '1' ? 1 : 0));
-  return static_cast<std::int16_t>(value);
+  if (bits.size() > kWordWidth) bits = bits.substr(bits.size() - kWordWidth);
+  return BitsToValue(bits);
 }
 
 // The date is built as 24 binary digits (year, month code, day, qualifier)
@@ -135,10 +135,11 @@ PackedDate EncodeDate(std::string_view typed) {
   bits += DigitRule(parts.day, kDayWidth);
   bits += qualifier != nullptr ? qualifier->digits : kNoQualifier;
 
-  const auto byte = [&bits](std::size_t start) {
-    return static_cast<std::uint8_t>(BitsToWord(std::string_view(bits).substr(start, 8)));
+  const auto byte = [&bits](std::size_t index) {
+    return static_cast<std::uint8_t>(
+        BitsToWord(std::string_view(bits).substr(index * kBitsPerByte, kBitsPerByte)));
   };
-  return {byte(0), byte(8), byte(16), 0};
+  return {byte(0), byte(1), byte(2), 0};
 }
 
 }  // namespace tallyroot

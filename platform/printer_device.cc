@@ -66,6 +66,25 @@ class DevicePort : public PrinterPort {
   int descriptor_ = -1;
 };
 
+// The run-time error for a failed Put. ENOSPC is how the Linux printer
+// drivers report paper out, EIO a printer off line, ENODEV a device that is
+// not there at all.
+int PrinterErrorForErrno(int host_errno) {
+  switch (host_errno) {
+    case ENOSPC:
+      return kOutOfPaper;
+    case EIO:
+    case ETIMEDOUT:
+    case EAGAIN:
+    case EBUSY:
+    case ENODEV:
+    case ENXIO:
+      return kPrinterNotAnswering;
+    default:
+      return kDeviceIoError;
+  }
+}
+
 // Keeps the place in a text whose Write failed, so that the same text sent
 // again goes on after the bytes that were already printed.
 class PortPrinter : public Printer {
@@ -122,35 +141,13 @@ class PortPrinter : public Printer {
 
 }  // namespace
 
-std::unique_ptr<PrinterPort> MakeDevicePort(std::string host_path) {
-  return std::make_unique<DevicePort>(std::move(host_path));
-}
-
 std::unique_ptr<Printer> MakePortPrinter(std::unique_ptr<PrinterPort> port,
                                          std::chrono::milliseconds busy_patience) {
   return std::make_unique<PortPrinter>(std::move(port), busy_patience);
 }
 
 std::unique_ptr<Printer> MakeDevicePrinter(std::string host_path) {
-  return MakePortPrinter(MakeDevicePort(std::move(host_path)), kBusyPatience);
-}
-
-// ENOSPC is how the Linux printer drivers report paper out, EIO a printer
-// off line, ENODEV a device that is not there at all.
-int PrinterErrorForErrno(int host_errno) {
-  switch (host_errno) {
-    case ENOSPC:
-      return kOutOfPaper;
-    case EIO:
-    case ETIMEDOUT:
-    case EAGAIN:
-    case EBUSY:
-    case ENODEV:
-    case ENXIO:
-      return kPrinterNotAnswering;
-    default:
-      return kDeviceIoError;
-  }
+  return MakePortPrinter(std::make_unique<DevicePort>(std::move(host_path)), kBusyPatience);
 }
 
 }  // namespace tallyroot

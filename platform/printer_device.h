@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "platform/printer.h"
@@ -26,16 +25,11 @@ class PrinterPort {
   virtual void Disconnect() = 0;
 };
 
-// The port of a device or of a file standing in for a printer.
-std::unique_ptr<PrinterPort> MakeDevicePort(std::string host_path);
-
 // A printer writing through `port`. A port that is busy (EAGAIN) gets
-// `busy_patience` to take more bytes before it counts as not answering.
+// `busy_patience` to take more bytes before it counts as not answering. A
+// failed Put raises 27 for paper out (ENOSPC), 25 for a fault the device
+// reports, 24 for a printer that does not answer and 57 for anything else.
 std::unique_ptr<Printer> MakePortPrinter(std::unique_ptr<PrinterPort> port,
                                          std::chrono::milliseconds busy_patience);
-
-// The run-time error for a failed Put: 27 out of paper, 24 not answering,
-// 57 anything else.
-int PrinterErrorForErrno(int host_errno);
 
 }  // namespace tallyroot

@@ -13,6 +13,7 @@ namespace tallyroot {
 // the same time.
 class RecordFile {
  public:
+  // Raises the run-time error of a failed open (76 for a missing folder).
   RecordFile(std::string_view dos_path, int record_length);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/terminal_headless.h"
 
 #include <map>
+#include <vector>
 
 namespace tallyroot {
 
@@ -44,8 +45,6 @@ const std::map<std::string, std::string, std::less<>>& NamedKeys() {
   return keys;
 }
 
-}  // namespace
-
 std::vector<std::string> KeyTextsFromScript(std::string_view script) {
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < script.size(); ++i) {
@@ -74,6 +73,8 @@ std::vector<std::string> KeyTextsFromScript(std::string_view script) {
   }
   return texts;
 }
+
+}  // namespace
 
 HeadlessTerminal::HeadlessTerminal(std::string_view script) { Type(script); }
 

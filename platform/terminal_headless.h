@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/terminal.h"
 
@@ -16,18 +15,19 @@ struct KeysExhausted : std::runtime_error {
   KeysExhausted() : std::runtime_error("the key script has run out") {}
 };
 
+// The terminal of the tests: keys come from a script, and what was shown,
+// sounded and asked for can be read back.
+//
 // Key script: every character is one ordinary key (its byte), except names in
 // braces: {Enter} {Esc} {Tab} {ShiftTab} {Backspace} {Up} {Down} {Left}
 // {Right} {Home} {End} {Ins} {Del} {CtrlLeft} {CtrlRight} {CtrlEnd} {F1}..{F10}
 // {CtrlQ} {CtrlY} {CtrlC} {CtrlA}, {{ for a brace, and {#NNN} for the byte NNN.
-std::vector<std::string> KeyTextsFromScript(std::string_view script);
-
-// The terminal of the tests: keys come from a script, and what was shown,
-// sounded and asked for can be read back.
+// A script that names an unknown key throws std::invalid_argument.
 class HeadlessTerminal : public Terminal {
  public:
   explicit HeadlessTerminal(std::string_view script = "");
 
+  // Adds the keys of `script` behind those still waiting.
   void Type(std::string_view script);
   bool KeysLeft() const { return !keys_.empty(); }
 

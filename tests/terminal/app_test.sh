@@ -22,11 +22,6 @@ readonly BACKDROP="fg=37 bg=40" TITLE_LINES="fg=93 bg=40" MENU_EDGE="fg=93 bg=47
 readonly MENU_ITEM="fg=30 bg=47" HIGHLIGHT="fg=97 bg=40" NORMAL="fg=37 bg=44"
 readonly MESSAGE="fg=93 bg=41"
 
-expect_row() {
-  local row=$1 expected=$2
-  [[ $(tmux_row "$row") == "$expected" ]] || fail "row $row is '$(tmux_row "$row")', not '$expected'"
-}
-
 shade_row=$(printf '▓%.0s' {1..80})
 
 tmux_start_watched "$tallyroot" --drive "C=$drive_c"
@@ -67,11 +62,7 @@ tmux_wait_for "Identify Starting Individual"
 expect_row 10 "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓╔════Identify Starting Individual═════╗▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓"
 
 # A RIN shown in the form, accents and all, then declined.
-tmux_type 1
-tmux_wait_for "Which RIN? "
-tmux_type 3
-tmux_send Enter
-tmux_wait_for "RIN = 3  Is this the individual? (Y/N)"
+choose_rin 3
 expect_screen_has "Surname: Müller"
 expect_cell_style 23 1 "$MESSAGE" "the question"
 expect_cell_style 3 1 "$NORMAL" "the form"
@@ -83,11 +74,7 @@ tmux_type n
 tmux_wait_for "Identify Starting Individual"
 
 # A deleted individual is shown, then refused after "Y".
-tmux_type 1
-tmux_wait_for "Which RIN? "
-tmux_type 38
-tmux_send Enter
-tmux_wait_for "RIN = 38  Is this the individual? (Y/N)"
+choose_rin 38
 tmux_type Y
 tmux_wait_for "Individual record is deleted.  Hit <Enter>"
 tmux_type q
@@ -106,24 +93,16 @@ tmux_wait_for "Identify Starting Individual"
 
 # Change directory, then "3.  C:\STH\DATA" and a count for RIN 1.
 tmux_type 4
-tmux_wait_for "Where is the STH database located?"
-tmux_type 3
-tmux_wait_for "Identify Starting Individual"
-tmux_type 1
-tmux_wait_for "Which RIN? "
-tmux_type 1
-tmux_send Enter
-tmux_wait_for "RIN = 1  Is this the individual? (Y/N)"
-tmux_type y
-tmux_wait_for "What is the location of the output?"
+open_drive_c_database
+choose_rin 1
+confirm_individual
 tmux_type 1
 tmux_wait_for "The total number of ancestors is 50"
 tmux_send Enter
 tmux_wait_for "Identify Starting Individual"
 
 # "0.  Return to System" ends the program with status 0, the terminal as it was.
-tmux_type 0
-tmux_wait_for "program ended: status 0, terminal modes restored"
+return_to_system
 
 # A folder that does not exist: error 76, then the end after a key.
 tmux_start_watched "$tallyroot" --drive "C=$drive_c"
@@ -139,8 +118,8 @@ tmux_wait_for "program ended: status 0, terminal modes restored"
 
 [[ -z $(ls "$TMUX_WORK_DIR" | grep -v -e '^drive-c$') ]] ||
   fail "the runs left files behind: $(ls "$TMUX_WORK_DIR")"
-cmp -s "$drive_c/STH/DATA/INDIV2.DAT" "$source_dir/sample/INDIV2.DAT" ||
-  fail "INDIV2.DAT changed"
+expect_database_unchanged "$drive_c/STH/DATA" "$source_dir/sample"
+
 # A drive mapped to a relative folder when the working folder has gone: the
 # failure is told on standard error, not an abort.
 gone="$TMUX_WORK_DIR/gone"

@@ -26,11 +26,6 @@ mkfifo "$printer"
 readonly NORMAL="fg=37 bg=44" MESSAGE="fg=93 bg=41" MENU_EDGE="fg=93 bg=47"
 readonly HIGHLIGHT="fg=97 bg=40"
 
-expect_row() {
-  local row=$1 expected=$2
-  [[ $(tmux_row "$row") == "$expected" ]] || fail "row $row is '$(tmux_row "$row")', not '$expected'"
-}
-
 repeat() {
   local text=$1 count=$2 result=""
   for ((i = 0; i < count; i++)); do result+=$text; done
@@ -71,13 +66,8 @@ expected_file="$TMUX_WORK_DIR/expected.txt"
 # From the starting-individual menu to the destination menu for RIN 1.
 choose_rin_1() {
   tmux_wait_for "Identify Starting Individual"
-  tmux_type 1
-  tmux_wait_for "Which RIN? "
-  tmux_type 1
-  tmux_send Enter
-  tmux_wait_for "RIN = 1  Is this the individual? (Y/N)"
-  tmux_type y
-  tmux_wait_for "What is the location of the output?"
+  choose_rin 1
+  confirm_individual
 }
 
 back_at_the_menu() {
@@ -93,8 +83,7 @@ expect_window_row() {
 }
 
 tmux_start_watched "$tallyroot" --drive "C=$drive_c" --printer "$printer"
-tmux_wait_for "Where is the STH database located?"
-tmux_type 3
+open_drive_c_database
 
 # The destination menu: rows 10 to 16, columns 20 to 59, over the
 # individual's form.
@@ -178,12 +167,9 @@ expect_screen_has "${tab}Generation # 8 is the last generation."
 tmux_send Enter
 back_at_the_menu
 
-tmux_type 0
-tmux_wait_for "program ended: status 0, terminal modes restored"
+return_to_system
 exec 3<&-
 wait "$printer_reader"
 cmp "$printed" "$expected_file" || fail "the printer did not get the report"
-for file in INDIV2.DAT MARR2.DAT NAME2.DAT; do
-  cmp -s "$database/$file" "$source_dir/sample/$file" || fail "$file changed"
-done
+expect_database_unchanged "$database" "$source_dir/sample"
 echo "PASS"

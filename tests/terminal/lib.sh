@@ -6,6 +6,7 @@
 #   tmux_wait_for "Location of STH database"
 #   tmux_send Enter; tmux_type "C:\\STH"
 #   tmux_capture; tmux_cell_style 23 1; tmux_kill (also done at exit)
+#   open_drive_c_database; choose_rin 1; confirm_individual; return_to_system
 #
 # Every wait polls the screen until the text shows or the timeout
 # (TMUX_TIMEOUT seconds, default 10) runs out; a failure prints what the
@@ -250,4 +251,51 @@ expect_cell_style() {
 # Fails unless the screen shows the text.
 expect_screen_has() {
   tmux_capture | grep -qF -- "$1" || _tmux_fail_with_screen "${2:-the screen} lacks '$1'"
+}
+
+# Fails unless the row (from 1) is exactly the text.
+expect_row() {
+  local row=$1 expected=$2
+  [[ $(tmux_row "$row") == "$expected" ]] || fail "row $row is '$(tmux_row "$row")', not '$expected'"
+}
+
+# Fails unless the three database files in the folder hold the bytes of
+# those in the reference folder.
+expect_database_unchanged() {
+  local folder=$1 reference=$2 file
+  for file in INDIV2.DAT MARR2.DAT NAME2.DAT; do
+    cmp -s "$folder/$file" "$reference/$file" || fail "$file changed"
+  done
+}
+
+# The ways through the program's menus that the flow tests share; each waits
+# for the screen it leads to.
+
+# "3.  C:\STH\DATA" in the database menu, to the starting-individual menu.
+open_drive_c_database() {
+  tmux_wait_for "Where is the STH database located?"
+  tmux_type 3
+  tmux_wait_for "Identify Starting Individual"
+}
+
+# "1.  Know RIN" and the RIN, to the question whether this is the individual.
+choose_rin() {
+  tmux_type 1
+  tmux_wait_for "Which RIN? "
+  tmux_type "$1"
+  tmux_send Enter
+  tmux_wait_for "RIN = $1  Is this the individual? (Y/N)"
+}
+
+# Y to that question, to the output-destination menu.
+confirm_individual() {
+  tmux_type y
+  tmux_wait_for "What is the location of the output?"
+}
+
+# "0.  Return to System" in a menu of a program that tmux_start_watched
+# started: it ends with status 0 and the terminal as it was.
+return_to_system() {
+  tmux_type 0
+  tmux_wait_for "program ended: status 0, terminal modes restored"
 }

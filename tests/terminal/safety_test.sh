@@ -93,20 +93,13 @@ readonly PANE_STATE='#{pane_title}|#{alternate_on}|#{cursor_flag}|#{cursor_x},#{
 show_rin_one() {
   local drive=$1 name=$2
   tmux_start_watched "$tallyroot" --drive "C=$drive"
-  tmux_wait_for "Where is the STH database located?"
-  tmux_type 3
-  tmux_wait_for "Identify Starting Individual"
-  tmux_type 1
-  tmux_wait_for "Which RIN? "
-  tmux_type 1
-  tmux_send Enter
-  tmux_wait_for "RIN = 1  Is this the individual? (Y/N)"
+  open_drive_c_database
+  choose_rin 1
   sleep 0.3
   tmux_capture >"$TMUX_WORK_DIR/$name.form"
   tmux_capture_colours >"$TMUX_WORK_DIR/$name.form-colours"
   tmux_format "$PANE_STATE" >"$TMUX_WORK_DIR/$name.form-state"
-  tmux_type y
-  tmux_wait_for "What is the location of the output?"
+  confirm_individual
   tmux_type 1
   tmux_wait_for "The total number of ancestors is 2"
   sleep 0.3
@@ -115,8 +108,7 @@ show_rin_one() {
   tmux_format "$PANE_STATE" >"$TMUX_WORK_DIR/$name.report-state"
   tmux_send Enter
   tmux_wait_for "Identify Starting Individual"
-  tmux_type 0
-  tmux_wait_for "program ended: status 0, terminal modes restored"
+  return_to_system
 }
 
 show_rin_one "$TMUX_WORK_DIR/reference" reference
@@ -185,10 +177,7 @@ tmux_send C-y F2
 tmux_wait_for "Are you sure? (Y/N)"
 tmux_type Y
 tmux_wait_for "Identify Starting Individual"
-tmux_type 0
-tmux_wait_for "program ended: status 0, terminal modes restored"
+return_to_system
 
-for file in INDIV2.DAT MARR2.DAT NAME2.DAT; do
-  cmp -s "$database/$file" "$TMUX_WORK_DIR/built/$file" || fail "$file changed"
-done
+expect_database_unchanged "$database" "$TMUX_WORK_DIR/built"
 echo "PASS: terminal safety"

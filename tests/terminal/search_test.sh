@@ -43,11 +43,6 @@ EOF
 
 readonly NORMAL="fg=37 bg=44" MESSAGE="fg=93 bg=41"
 
-expect_row() {
-  local row=$1 expected=$2
-  [[ $(tmux_row "$row") == "$expected" ]] || fail "row $row is '$(tmux_row "$row")', not '$expected'"
-}
-
 expect_cursor() {
   local row=$1 column=$2 what=$3
   local at
@@ -62,8 +57,7 @@ open_search_form() {
 }
 
 tmux_start_watched "$tallyroot" --drive "C=$TMUX_WORK_DIR/drive-c"
-tmux_wait_for "Where is the STH database located?"
-tmux_type 3
+open_drive_c_database
 
 # The empty form, its key line, and the surname's editor.
 open_search_form
@@ -127,6 +121,5 @@ expect_cell_style 23 1 "$MESSAGE" "the no-match message"
 tmux_send Enter
 tmux_wait_for "Identify Starting Individual"
 
-tmux_type 0
-tmux_wait_for "program ended: status 0, terminal modes restored"
+return_to_system
 echo "search terminal test passed"

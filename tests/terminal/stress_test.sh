@@ -72,22 +72,22 @@ expect_screen_survives_resizes() {
   done
 }
 
-open_database() {
-  tmux_wait_for "Where is the STH database located?"
-  tmux_type 3
-  tmux_wait_for "Identify Starting Individual"
-}
-
 # Know RIN, the RIN, Y and "Screen only".
 count_to_screen() {
+  choose_rin "$1"
+  confirm_individual
   tmux_type 1
-  tmux_wait_for "Which RIN? "
-  tmux_type "$1"
-  tmux_send Enter
-  tmux_wait_for "RIN = $1  Is this the individual? (Y/N)"
-  tmux_type y
-  tmux_wait_for "What is the location of the output?"
-  tmux_type 1
+}
+
+# F1 on the search form with "Smith" as the surname: RIN 21 offered and
+# declined, and the search not continued.
+search_smith_and_stop() {
+  tmux_send F1
+  tmux_wait_for "RIN = 21  Is this the match? (Y/N)"
+  tmux_type n
+  tmux_wait_for "Continue with the search? (Y/N)"
+  tmux_type n
+  tmux_wait_for "Identify Starting Individual"
 }
 
 # Resizes in a menu, in the search form with a half-typed name, and at the
@@ -105,20 +105,14 @@ tmux_type Smi
 tmux_wait_for "Surname: Smi"
 expect_screen_survives_resizes "the search form"
 tmux_type th
-tmux_send F1
-tmux_wait_for "RIN = 21  Is this the match? (Y/N)"
-tmux_type n
-tmux_wait_for "Continue with the search? (Y/N)"
-tmux_type n
-tmux_wait_for "Identify Starting Individual"
+search_smith_and_stop
 
 count_to_screen 21
 tmux_wait_for "The total number of ancestors is 1"
 expect_screen_survives_resizes "the report"
 tmux_send Enter
 tmux_wait_for "Identify Starting Individual"
-tmux_type 0
-tmux_wait_for "program ended: status 0, terminal modes restored"
+return_to_system
 
 # A signal in the middle of the long walk ends the program by that signal,
 # with the terminal as it was. The walk is interrupted before its last,
@@ -126,7 +120,7 @@ tmux_wait_for "program ended: status 0, terminal modes restored"
 readonly LAST_LIST="TR0$CHAIN.LST"
 for signal in TERM:143 HUP:129; do
   tmux_start_watched "$tallyroot" --drive "C=$drive_c"
-  open_database
+  open_drive_c_database
   count_to_screen 1
   deadline=$((SECONDS + TMUX_TIMEOUT))
   until [[ -e $database/TR05.LST ]]; do
@@ -185,12 +179,6 @@ tmux_wait_for "Surname: Xabcdefghijabcdef "
   fail "the cursor is at $(tmux_format '#{cursor_x},#{cursor_y}'), not behind the X"
 tmux_send C-y
 tmux_type Smith
-tmux_send F1
-tmux_wait_for "RIN = 21  Is this the match? (Y/N)"
-tmux_type n
-tmux_wait_for "Continue with the search? (Y/N)"
-tmux_type n
-tmux_wait_for "Identify Starting Individual"
-tmux_type 0
-tmux_wait_for "program ended: status 0, terminal modes restored"
+search_smith_and_stop
+return_to_system
 echo "PASS: stress"

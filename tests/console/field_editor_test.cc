@@ -33,7 +33,7 @@ Edited Edit(TestConsole& test, FieldEditorMemory& memory, const std::string& ent
   return edited;
 }
 
-TEST(FieldEditor, Keys) {
+TEST(FieldEditor, EachKeyChangesTheTextTheCursorOrTheExit) {
   struct Case {
     std::string name, entry;
     int maximum_length;

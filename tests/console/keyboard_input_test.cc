@@ -14,7 +14,7 @@ using testing::TrimmedRow;
 using testing::TrimmedScreen;
 using testing::TrimTrailingBlanks;
 
-TEST(Keys, CodesOfOrdinaryAndExtendedKeys) {
+TEST(Keys, PollAndWaitGiveTheCodesOfOrdinaryAndExtendedKeys) {
   struct Case {
     const char* script;
     KeyCode code;
@@ -53,7 +53,7 @@ TEST(Keys, TheScreenIsPresentedBeforeAKeyIsTaken) {
   EXPECT_EQ(t.terminal.presented_cursor(), (CursorState{3, 16, true, 7, 7}));
 }
 
-TEST(InputLine, EditingKeys) {
+TEST(InputLine, EditingKeysShapeTheReply) {
   struct Case {
     const char* name;
     const char* keys;

@@ -114,7 +114,7 @@ TEST(MenuWindow, DrawsTheDatabaseMenu) {
   EXPECT_EQ(test.console.background, 0);
 }
 
-TEST(MenuWindow, EdgeTypesAndColoursOfEachPart) {
+TEST(MenuWindow, DrawsEachEdgeTypeWithEachPartInItsColours) {
   struct Case {
     std::int16_t edge_type;
     std::string top, item, bottom;
@@ -150,7 +150,7 @@ TEST(MenuWindow, EdgeTypesAndColoursOfEachPart) {
   }
 }
 
-TEST(MenuWindow, HotCharacters) {
+TEST(MenuWindow, AnItemsFirstCharacterInEitherCaseChoosesIt) {
   struct Case {
     std::vector<std::string> items;
     std::string keys;
@@ -180,7 +180,7 @@ TEST(MenuWindow, HotCharacters) {
   }
 }
 
-TEST(MenuWindow, MenuKeys) {
+TEST(MenuWindow, ArrowsMoveTheHighlightEnterChoosesEscCancels) {
   struct Case {
     std::int16_t start;
     std::string keys;
@@ -211,7 +211,7 @@ TEST(MenuWindow, MenuKeys) {
   }
 }
 
-TEST(MenuWindow, ModesWithoutMenu) {
+TEST(MenuWindow, OtherModesDrawOnlyOrGiveTheKeyPressed) {
   struct Case {
     std::int16_t mode;
     std::string keys;
@@ -251,7 +251,7 @@ TEST(MenuWindow, TitleWiderThanItemsWidensTheWindow) {
   EXPECT_EQ(ColoursAt(test.console, 2, 15), "0/7");
 }
 
-TEST(MenuWindow, FatalMisuse) {
+TEST(MenuWindow, MisuseEndsTheProgramWithItsMessage) {
   struct Case {
     std::string name;
     std::function<void(WindowSpec&, std::vector<std::string>&)> change;

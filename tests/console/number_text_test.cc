@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/run_time_error.h"
+#include "tests/support/raised_error.h"
 
 namespace tallyroot {
 namespace {
+
+using testing::RaisedError;
 
 TEST(NumberText, SignPositionThenDigits) {
   EXPECT_EQ(NumberText(0), " 0");
@@ -21,7 +23,7 @@ TEST(NumberText, SignPositionThenDigits) {
   EXPECT_EQ(NumberText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
 }
 
-TEST(FormatUsing, Templates) {
+TEST(FormatUsing, FillsTheTemplateRoundingAndMarkingOverflowWithPercent) {
   struct Case {
     double value;
     const char* number_template;
@@ -67,12 +69,7 @@ TEST(FormatUsing, Templates) {
 TEST(FormatUsing, RefusesTemplatesWiderThan24) {
   for (const char* number_template : {"#########################", "###########.#############"}) {
     SCOPED_TRACE(number_template);
-    try {
-      FormatUsing(number_template, 1);
-      FAIL() << "accepted";
-    } catch (const RunTimeError& error) {
-      EXPECT_EQ(error.number, 5);
-    }
+    EXPECT_EQ(RaisedError([&] { FormatUsing(number_template, 1); }), 5);
   }
 }
 

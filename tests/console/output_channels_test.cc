@@ -76,7 +76,7 @@ TEST(FitRule, PrintUsingIgnoresIt) {
   EXPECT_EQ(TopRows(t.console, 2), "\n 15\n");
 }
 
-TEST(TabTo, ScreenColumns) {
+TEST(TabTo, WritesBlanksUpToTheColumnOnThisLineOrTheNext) {
   struct Case {
     int from;
     int target;

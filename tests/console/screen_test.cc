@@ -178,7 +178,7 @@ TEST(ScreenModel, EndProgramClearsInCurrentColoursAndEnds) {
   EXPECT_EQ(ColoursAt(t.console, 13, 13), "14/4");
 }
 
-TEST(ScreenModel, DateTextAndShortTone) {
+TEST(ScreenModel, DateTextGivesTodayAndShortToneSoundsOnce) {
   TestConsole t;
   EXPECT_EQ(DateText(t.console), "03-07-1995");
   ShortTone(t.console);

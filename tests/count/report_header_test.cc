@@ -30,7 +30,7 @@ TEST(NameLine, LongNamesAreCutSoTheLineStartsInColumnOne) {
   EXPECT_EQ(NameLine(std::string(70, 'S'), "G", "", "", 5), std::string(70, 'S') + ", RIN: 5");
 }
 
-TEST(DateLine, DayMonthWordAndYear) {
+TEST(DateLine, DayMonthWordAndYearCentredOnTheLine) {
   const struct {
     const char* date_text;
     const char* line;

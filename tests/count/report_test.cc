@@ -162,7 +162,7 @@ TEST(ProduceReport, ScreenOnlyWritesNothingElse) {
   EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT ");
 }
 
-TEST(ProduceReport, TheDestinationMenuAndCancel) {
+TEST(ProduceReport, CancelInTheDestinationMenuWritesNothing) {
   TempFolder folder;
   folder.Build(kSmithFamily);
   ReportRun run(folder, "4");

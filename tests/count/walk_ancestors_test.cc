@@ -55,6 +55,16 @@ std::string Summary(const std::string& report) {
   return summary;
 }
 
+// The summary's lines of a walk with one entry in each generation from 2 to
+// `last`.
+std::string OneInEachGeneration(int last) {
+  std::string lines;
+  for (int generation = 2; generation <= last; ++generation) {
+    lines += std::to_string(generation) + ":1 ";
+  }
+  return lines;
+}
+
 // Builds the database, walks from `rin` into a report file and gives the
 // report in short. The database files must come out unchanged and, except
 // after "no parents", every list must be gone.
@@ -85,7 +95,7 @@ TEST(WalkAncestors, CountsPathsGenerationByGeneration) {
   const struct {
     const char* name;
     std::string description;
-    const char* summary;
+    std::string summary;
   } cases[] = {
       {"parents, four grandparents, one great-grandfather", kSmithFamily,
        "2:2 3:4 4:1 last 4 total 7"},
@@ -168,11 +178,7 @@ TEST(WalkAncestors, CountsPathsGenerationByGeneration) {
         individual 4)",
        "no parents"},
       {"a chain past TR010.LST and past generation 60", Chain(70),
-       "2:1 3:1 4:1 5:1 6:1 7:1 8:1 9:1 10:1 11:1 12:1 13:1 14:1 15:1 16:1 17:1 18:1 19:1 20:1 "
-       "21:1 22:1 23:1 24:1 25:1 26:1 27:1 28:1 29:1 30:1 31:1 32:1 33:1 34:1 35:1 36:1 37:1 "
-       "38:1 39:1 40:1 41:1 42:1 43:1 44:1 45:1 46:1 47:1 48:1 49:1 50:1 51:1 52:1 53:1 54:1 "
-       "55:1 56:1 57:1 58:1 59:1 60:1 61:1 62:1 63:1 64:1 65:1 66:1 67:1 68:1 69:1 70:1 "
-       "last 70 total 69"},
+       OneInEachGeneration(70) + "last 70 total 69"},
       {"pedigree collapse with more entries than individuals", R"(
         individual 1
           parents 1
@@ -254,17 +260,14 @@ TEST(WalkAncestors, AnAncestryThatLoopsEndsWithAMessageAndNoLists) {
   const struct {
     const char* name;
     const char* description;
-    const char* summary;
+    std::string summary;
   } cases[] = {
       // One entry per generation for ever: stopped at the depth check.
       {"his own father", R"(
         individual 1
           parents 1
         marriage 1 1 0)",
-       "2:1 3:1 4:1 5:1 6:1 7:1 8:1 9:1 10:1 11:1 12:1 13:1 14:1 15:1 16:1 17:1 18:1 19:1 20:1 "
-       "21:1 22:1 23:1 24:1 25:1 26:1 27:1 28:1 29:1 30:1 31:1 32:1 33:1 34:1 35:1 36:1 37:1 "
-       "38:1 39:1 40:1 41:1 42:1 43:1 44:1 45:1 46:1 47:1 48:1 49:1 50:1 51:1 52:1 53:1 54:1 "
-       "55:1 56:1 57:1 58:1 59:1 60:1 loop after 60 total 59"},
+       OneInEachGeneration(60) + "loop after 60 total 59"},
       // Doubling every generation: stopped as soon as a generation outgrows
       // the individuals of the file.
       {"his own father and mother", R"(

@@ -87,7 +87,7 @@ TEST(SearchNameDictionaryTest, WalksTheTreeWithoutRegardToCase) {
   }
 }
 
-TEST(SearchNameDictionaryTest, SingleNodeAndEmptyDictionaries) {
+TEST(SearchNameDictionaryTest, SingleNodeAndEmptyDictionariesFindOnlyWhatTheyHold) {
   const Dictionary single({Node(0, "", 0), Node(0, "Smith", 0)});
   EXPECT_EQ(single.Find("SMITH"), 1);
   EXPECT_EQ(single.Find("Jones"), 0);
@@ -104,7 +104,7 @@ TEST(SearchNameDictionaryTest, MissingFileIsCreatedEmptyAndFindsNothing) {
   EXPECT_EQ(std::filesystem::file_size(folder.File("NAME2.DAT")), 0u);
 }
 
-TEST(SearchNameDictionaryTest, DamagedLinks) {
+TEST(SearchNameDictionaryTest, DamagedLinksFindNothingOrRaise63) {
   // Node 1 goes left to 2, which goes right back to 1; node 3 loops on itself;
   // a link past the end reads an empty node.
   const Dictionary looping(

@@ -14,7 +14,7 @@ struct Reading {
   std::int32_t value;
 };
 
-TEST(ReadDecimalTest, ReadsTheNumberAsTheRuleDescribes) {
+TEST(ReadDecimalTest, SkipsBlanksRoundsHalvesToEvenAndStaysWithin32Bits) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   const Reading cases[] = {

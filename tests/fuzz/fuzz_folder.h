@@ -1,24 +1,31 @@
 #pragma once
 
 // One scratch folder per fuzzer process, for targets that read database
-// files: each input is written there as the file under test.
+// files: each input is written there as the file under test. The folder goes
+// when the fuzzer ends normally; after a crash it stays for a look.
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tallyroot::fuzzing {
 
 inline const std::string& ScratchFolder() {
-  static const std::string folder = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tallyroot-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-  }();
-  return folder;
+  static const struct Scratch {
+    Scratch() {
+      path = (std::filesystem::temp_directory_path() / "tallyroot-fuzz-XXXXXX").string();
+      if (mkdtemp(path.data()) == nullptr) std::abort();
+    }
+    ~Scratch() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+  } scratch;
+  return scratch.path;
 }
 
 // The scratch folder as the program's DatabaseFolder.

@@ -8,8 +8,6 @@ namespace tallyroot {
 namespace {
 
 constexpr char kBlank = ' ';
-constexpr int kHidden = 0;
-constexpr int kShown = 1;
 // Cursor shapes as scan lines of the cell: a low underline while inserting,
 // a tall block while overwriting.
 constexpr int kInsertStartLine = 6;
@@ -85,7 +83,7 @@ void Type(Console& console, FieldEditorMemory& memory, Edit& edit, char characte
 // blanked so that the screen shows what the field holds.
 void RestoreEntry(Console& console, Edit& edit, const std::string& entry, int row, int column) {
   if (edit.text.size() > entry.size()) {
-    Locate(console, row, column + static_cast<int>(entry.size()), kHidden);
+    Locate(console, row, column + static_cast<int>(entry.size()), kCursorHidden);
     PrintText(console, kToScreen, std::string(edit.text.size() - entry.size(), kBlank), false);
   }
   edit.text = entry;
@@ -104,9 +102,9 @@ void FieldEditor(Console& console, FieldEditorMemory& memory, std::string& text,
 
   bool done = false;
   while (!done) {
-    Locate(console, row, column, kHidden);
+    Locate(console, row, column, kCursorHidden);
     PrintText(console, kToScreen, edit.text, false);
-    Locate(console, row, column + edit.cursor, kShown,
+    Locate(console, row, column + edit.cursor, kCursorShown,
            edit.insert ? kInsertStartLine : kOverwriteStartLine, kStopLine);
 
     const KeyCode key = WaitKey(console);

@@ -12,7 +12,6 @@ namespace tallyroot {
 namespace {
 
 constexpr char kBlank = ' ';
-constexpr int kHidden = 0;
 // Left edge, blank margin, text, blank margin, right edge: the right edge
 // stands this far behind the left edge plus the text width.
 constexpr int kFrameExtra = 3;
@@ -61,7 +60,7 @@ std::string Padded(const std::string& text, int width) {
 
 void DrawEdgeRow(Console& console, const WindowSpec& window, const Geometry& geometry, int row,
                  char left, char right, char horizontal) {
-  Locate(console, row, window.left_column, kHidden);
+  Locate(console, row, window.left_column, kCursorHidden);
   SetColor(console, window.border_fore, window.border_back);
   std::string line(1, left);
   line.append(static_cast<std::size_t>(geometry.width) + 2, horizontal);
@@ -71,7 +70,7 @@ void DrawEdgeRow(Console& console, const WindowSpec& window, const Geometry& geo
 
 void DrawItemRow(Console& console, const WindowSpec& window, const Geometry& geometry, int row,
                  const std::string& item, char vertical) {
-  Locate(console, row, window.left_column, kHidden);
+  Locate(console, row, window.left_column, kCursorHidden);
   SetColor(console, window.border_fore, window.border_back);
   PrintText(console, kToScreen, std::string(1, vertical), false);
   SetColor(console, window.item_fore, window.item_back);
@@ -85,14 +84,14 @@ void DrawCentred(Console& console, const WindowSpec& window, const Geometry& geo
                  const std::string& text, int fore, int back) {
   if (text.empty()) return;
   Locate(console, row, (window.left_column - Length(text) + geometry.right_column + 1) / 2,
-         kHidden);
+         kCursorHidden);
   SetColor(console, fore, back);
   PrintText(console, kToScreen, text, false);
 }
 
 void DrawItemText(Console& console, const WindowSpec& window, const Geometry& geometry,
                   const std::vector<std::string>& items, int item, int fore, int back) {
-  Locate(console, window.top_row + item, window.left_column + kTextOffset, kHidden);
+  Locate(console, window.top_row + item, window.left_column + kTextOffset, kCursorHidden);
   SetColor(console, fore, back);
   PrintText(console, kToScreen, Padded(items[static_cast<std::size_t>(item - 1)], geometry.width),
             false);

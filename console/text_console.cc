@@ -58,12 +58,12 @@ void Locate(Console& console, int row, int column, std::optional<int> visible,
             std::optional<int> start_line, std::optional<int> stop_line) {
   RequireWithin(row, 1, kScreenRows);
   RequireWithin(column, 1, kScreenColumns);
-  if (visible) RequireWithin(*visible, 0, 1);
+  if (visible) RequireWithin(*visible, kCursorHidden, kCursorShown);
   if (start_line) RequireWithin(*start_line, 0, kHighestScanLine);
   if (stop_line) RequireWithin(*stop_line, 0, kHighestScanLine);
   console.row = row;
   console.column = column;
-  if (visible) console.cursor_visible = *visible == 1;
+  if (visible) console.cursor_visible = *visible == kCursorShown;
   if (start_line) {
     console.cursor_start = *start_line;
     console.cursor_stop = stop_line.value_or(*start_line);

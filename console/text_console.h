@@ -72,6 +72,10 @@ std::string RowText(const Console& console, int row);
 
 // Shows the screen model on the terminal; changes neither colours nor cursor.
 void InitScreen(Console& console);
+// The cursor's visibility as Locate takes it.
+inline constexpr int kCursorHidden = 0;
+inline constexpr int kCursorShown = 1;
+
 // Moves the cursor and, where given, sets its visibility (0 or 1) and its
 // shape (scan lines; a start alone sets the stop line to the same). Raises 5
 // for a row outside 1..25, a column outside 1..80 or a value out of range.

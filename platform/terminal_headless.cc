@@ -3,14 +3,18 @@
 #include <map>
 #include <vector>
 
+#include "platform/scan_codes.h"
+
 namespace tallyroot {
 
 namespace {
 
-std::string Extended(int scan_code) { return std::string{'\0', static_cast<char>(scan_code)}; }
+constexpr int kScriptFunctionKeys = 10;
 
-const std::map<std::string, std::string, std::less<>>& NamedKeys() {
-  static const std::map<std::string, std::string, std::less<>> keys = {
+using KeyNames = std::map<std::string, std::string, std::less<>>;
+
+KeyNames MakeNamedKeys() {
+  KeyNames keys = {
       {"Enter", "\r"},
       {"Esc", "\x1b"},
       {"Tab", "\t"},
@@ -19,29 +23,28 @@ const std::map<std::string, std::string, std::less<>>& NamedKeys() {
       {"CtrlC", "\x03"},
       {"CtrlQ", "\x11"},
       {"CtrlY", "\x19"},
-      {"ShiftTab", Extended(0x0F)},
-      {"F1", Extended(0x3B)},
-      {"F2", Extended(0x3C)},
-      {"F3", Extended(0x3D)},
-      {"F4", Extended(0x3E)},
-      {"F5", Extended(0x3F)},
-      {"F6", Extended(0x40)},
-      {"F7", Extended(0x41)},
-      {"F8", Extended(0x42)},
-      {"F9", Extended(0x43)},
-      {"F10", Extended(0x44)},
-      {"Home", Extended(0x47)},
-      {"Up", Extended(0x48)},
-      {"Left", Extended(0x4B)},
-      {"Right", Extended(0x4D)},
-      {"End", Extended(0x4F)},
-      {"Down", Extended(0x50)},
-      {"Ins", Extended(0x52)},
-      {"Del", Extended(0x53)},
-      {"CtrlLeft", Extended(0x73)},
-      {"CtrlRight", Extended(0x74)},
-      {"CtrlEnd", Extended(0x75)},
+      {"ShiftTab", ExtendedKeyText(kScanShiftTab)},
+      {"Home", ExtendedKeyText(kScanHome)},
+      {"Up", ExtendedKeyText(kScanUp)},
+      {"Left", ExtendedKeyText(kScanLeft)},
+      {"Right", ExtendedKeyText(kScanRight)},
+      {"End", ExtendedKeyText(kScanEnd)},
+      {"Down", ExtendedKeyText(kScanDown)},
+      {"Ins", ExtendedKeyText(kScanIns)},
+      {"Del", ExtendedKeyText(kScanDel)},
+      {"CtrlLeft", ExtendedKeyText(kScanCtrlLeft)},
+      {"CtrlRight", ExtendedKeyText(kScanCtrlRight)},
+      {"CtrlEnd", ExtendedKeyText(kScanCtrlEnd)},
   };
+  // F1 to F10 have consecutive scan codes.
+  for (int key = 0; key < kScriptFunctionKeys; ++key) {
+    keys.emplace("F" + std::to_string(key + 1), ExtendedKeyText(kScanF1 + key));
+  }
+  return keys;
+}
+
+const KeyNames& NamedKeys() {
+  static const KeyNames keys = MakeNamedKeys();
   return keys;
 }
 

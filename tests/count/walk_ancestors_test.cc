@@ -9,6 +9,7 @@
 
 #include "database/readers.h"
 #include "tests/count/families.h"
+#include "tests/support/generation_lists.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 
@@ -16,20 +17,12 @@ namespace tallyroot {
 namespace {
 
 using testing::Chain;
+using testing::GenerationListsIn;
 using testing::kSmithFamily;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::TestConsole;
 using testing::WriteBytes;
-
-// The lists left in the folder.
-int ListFiles(const TempFolder& folder) {
-  int lists = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    if (entry.path().filename().string().starts_with("TR0")) ++lists;
-  }
-  return lists;
-}
 
 // The report file in short: "n:count" for each generation line, then
 // "last g total t", "no parents", or "loop after g total t".
@@ -206,7 +199,7 @@ TEST(WalkAncestors, CountsPathsGenerationByGeneration) {
     TempFolder folder;
     folder.Build(c.description);
     EXPECT_EQ(WalkFrom(folder, 1), c.summary) << c.name;
-    EXPECT_EQ(ListFiles(folder), 0) << c.name;
+    EXPECT_EQ(GenerationListsIn(folder), 0) << c.name;
   }
 }
 
@@ -217,7 +210,7 @@ TEST(WalkAncestors, DeletesEveryListOfTheMaskIncludingOnesLeftBehind) {
   WriteBytes(folder.File("tr0123.lst"), " 1 \r\n");
   WriteBytes(folder.File("TR1.LST"), "not ours");
   EXPECT_EQ(WalkFrom(folder, 1), "2:1 3:1 last 3 total 2");
-  EXPECT_EQ(ListFiles(folder), 0);
+  EXPECT_EQ(GenerationListsIn(folder), 0);
   EXPECT_TRUE(std::filesystem::exists(folder.File("TR1.LST")));
 }
 
@@ -239,7 +232,7 @@ TEST(WalkAncestors, ListsHoldEachGenerationInTheOrderFound) {
   EXPECT_EQ(ReadBytes(folder.File("TR02.LST")), " 4 \r\n 5 \r\n 6 \r\n 7 \r\n");
   EXPECT_EQ(ReadBytes(folder.File("TR03.LST")), " 8 \r\n");
   EXPECT_EQ(ReadBytes(folder.File("TR04.LST")), "");
-  EXPECT_EQ(ListFiles(folder), 4);
+  EXPECT_EQ(GenerationListsIn(folder), 4);
 }
 
 // Without a parent the walk makes no list and so has none to delete: a list
@@ -252,7 +245,7 @@ TEST(WalkAncestors, WithoutParentsNoListIsMadeAndNoneDeleted) {
     marriage 1 0 0)");
   WriteBytes(folder.File("TR05.LST"), " 1 \r\n");
   EXPECT_EQ(WalkFrom(folder, 1), "no parents");
-  EXPECT_EQ(ListFiles(folder), 1);
+  EXPECT_EQ(GenerationListsIn(folder), 1);
   EXPECT_EQ(ReadBytes(folder.File("TR05.LST")), " 1 \r\n");
 }
 
@@ -293,7 +286,7 @@ TEST(WalkAncestors, AnAncestryThatLoopsEndsWithAMessageAndNoLists) {
     TempFolder folder;
     folder.Build(c.description);
     EXPECT_EQ(WalkFrom(folder, 1), c.summary) << c.name;
-    EXPECT_EQ(ListFiles(folder), 0) << c.name;
+    EXPECT_EQ(GenerationListsIn(folder), 0) << c.name;
   }
 }
 

@@ -44,7 +44,7 @@ Outcome RunOn(const TempFolder& folder, const std::string& keys) {
   const auto before = DatabaseBytes(folder);
   Outcome outcome{RunProgramWithKeys(keys), false};
   ExpectDatabaseUnchanged(folder, before);
-  outcome.lists_left = ListsLeftBehind(folder);
+  outcome.lists_left = GenerationListsIn(folder) > 0;
   return outcome;
 }
 

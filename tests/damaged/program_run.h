@@ -3,12 +3,12 @@
 // Runs the whole program headless on a database in a temporary folder and
 // tells how it ended, with the database files' bytes before and after.
 
-#include <cctype>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "tests/support/generation_lists.h"
 #include "tests/support/headless_program.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
@@ -26,15 +26,6 @@ inline std::map<std::string, std::string> DatabaseBytes(const TempFolder& folder
     if (std::filesystem::exists(folder.File(name))) files[name] = ReadBytes(folder.File(name));
   }
   return files;
-}
-
-inline bool ListsLeftBehind(const TempFolder& folder) {
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    std::string name = entry.path().filename().string();
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (name.starts_with("TR0") && name.ends_with(".LST")) return true;
-  }
-  return false;
 }
 
 // The keys that open `folder` through "4.  Other".

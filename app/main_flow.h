@@ -11,8 +11,9 @@ namespace tallyroot {
 // anew) or straight to showing it again.
 enum class MenuStep { kTop, kShowMenu };
 
-// The database-location menu: sets the fields every menu shares, takes the
-// DatabaseFolder (or ends the program) and reads HighestRin from it.
+// The database-location menu: sets the fields every menu shares and the
+// colour pairs, takes the DatabaseFolder (or ends the program) and reads
+// HighestRin from it.
 void ChooseDatabase(Console& console, ProgramState& state);
 
 // The "Identify Starting Individual" menu, until the user asks for another

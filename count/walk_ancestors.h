@@ -14,8 +14,9 @@ namespace tallyroot {
 // one before. The lists go in `folder`, or in a private scratch folder when
 // `folder` cannot be written, and are deleted (mask TR0*.LST) at the end.
 // Reports every generation with entries, then the last generation and the
-// total; a marriage without valid parents is ReportNoParents instead, and an
-// ancestry that loops back on itself stops the count with what was counted.
+// total; a marriage without valid parents is ReportNoParents instead (no list
+// is made or deleted), and an ancestry that loops back on itself stops the
+// count with what was counted.
 void WalkAncestors(Console& console, Report& report, std::string_view folder, std::int32_t rin,
                    std::int32_t highest_rin, std::int16_t parents_marriage,
                    IndividualRecord& individual, MarriageRecord& marriage);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 namespace tallyroot {
 
@@ -19,6 +20,18 @@ int OpenDescriptor(const std::string& host_path, int flags) {
     descriptor = open(host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kOrdinaryFileMode);
   } while (descriptor < 0 && errno == EINTR);
   return descriptor;
+}
+
+// Linux keeps the name an open file was reached by under /proc; errno is
+// left as it was, since the caller is about to report it.
+std::string DescriptorPath(int descriptor) {
+  const int saved_errno = errno;
+  const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+  std::string path(PATH_MAX, '\0');
+  const ssize_t length = readlink(link.c_str(), path.data(), path.size());
+  path.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+  errno = saved_errno;
+  return path;
 }
 
 // Only write(2) and errno, so that a signal handler may call it. A write that

@@ -13,6 +13,10 @@ namespace tallyroot {
 // umask. A descriptor, or -1 with errno set.
 int OpenDescriptor(const std::string& host_path, int flags);
 
+// The host path an open descriptor names, for error messages; empty when the
+// host cannot tell.
+std::string DescriptorPath(int descriptor);
+
 // Writes all of `bytes`; false with errno set when the host refuses or takes
 // nothing. Async-signal-safe.
 bool WriteAll(int descriptor, std::string_view bytes);

@@ -35,7 +35,7 @@ int DriveIndex(char letter) { return letter >= 'a' ? letter - 'a' : letter - 'A'
 const std::string& StartFolder() {
   static const std::string folder = [] {
     const std::unique_ptr<char, decltype(&std::free)> path(getcwd(nullptr, 0), &std::free);
-    if (!path) RaiseHostError();
+    if (!path) RaiseHostError(".");
     return std::string(path.get());
   }();
   return folder;
@@ -88,10 +88,10 @@ SplitPath Split(std::string_view dos_path) {
 void RequireFolder(const std::string& host_path) {
   struct stat status {};
   if (stat(host_path.c_str(), &status) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) RaiseError(kPathNotFound);
-    RaiseHostError();
+    if (errno == ENOENT || errno == ENOTDIR) RaiseError(kPathNotFound, host_path);
+    RaiseHostError(host_path);
   }
-  if (!S_ISDIR(status.st_mode)) RaiseError(kPathNotFound);
+  if (!S_ISDIR(status.st_mode)) RaiseError(kPathNotFound, host_path);
 }
 
 bool Exists(const std::string& host_path) {
@@ -133,10 +133,11 @@ void MapDrive(char letter, std::string host_folder) {
 namespace {
 
 SplitPath CheckedSplit(std::string_view dos_path) {
-  if (dos_path.find('\0') != std::string_view::npos) RaiseError(kBadFileName);
+  if (dos_path.find('\0') != std::string_view::npos)
+    RaiseError(kBadFileName, std::string(dos_path));
   SplitPath split = Split(dos_path);
   for (const std::string_view name : split.names) {
-    if (name.size() > NAME_MAX) RaiseError(kBadFileName);
+    if (name.size() > NAME_MAX) RaiseError(kBadFileName, std::string(dos_path));
   }
   return split;
 }

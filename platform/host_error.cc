@@ -35,6 +35,8 @@ int ErrorNumberForErrno(int host_errno) {
   }
 }
 
-void RaiseHostError() { RaiseError(ErrorNumberForErrno(errno)); }
+void RaiseHostError(const std::string& host_path) {
+  RaiseError(ErrorNumberForErrno(errno), host_path);
+}
 
 }  // namespace tallyroot

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tallyroot {
 
 // The one table from host error codes (errno) to run-time error numbers:
@@ -7,7 +9,8 @@ namespace tallyroot {
 // EIO 57, ENAMETOOLONG 64, ... Anything unknown is 75.
 int ErrorNumberForErrno(int host_errno);
 
-// Raises the run-time error for the current errno.
-[[noreturn]] void RaiseHostError();
+// Raises the run-time error for the current errno, naming the host path
+// involved (empty where there is none).
+[[noreturn]] void RaiseHostError(const std::string& host_path);
 
 }  // namespace tallyroot

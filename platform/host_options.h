@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,6 +16,23 @@ struct DriveMapping {
   bool operator==(const DriveMapping&) const = default;
 };
 
+// The forms a batch count can write.
+enum class BatchFormat { kText, kCsv, kJson, kSvg };
+
+// --count RIN and its companions: the count without the screen.
+struct BatchCountOptions {
+  std::int32_t rin = 0;
+  // --database FOLDER: a DOS path or a Linux folder; empty means the working
+  // folder.
+  std::string database;
+  // --output FILE; empty means standard output.
+  std::string output;
+  BatchFormat format = BatchFormat::kText;
+  bool list = false;   // --list: each generation's ancestors (csv, json)
+  bool cp437 = false;  // --cp437: the report file's own bytes (text)
+  bool operator==(const BatchCountOptions&) const = default;
+};
+
 // What the command line asks of the host layer. None of it changes a screen,
 // a text or a rule of the program.
 struct HostOptions {
@@ -23,6 +41,8 @@ struct HostOptions {
   std::string printer_target;
   // In the order given; a later mapping of the same letter wins.
   std::vector<DriveMapping> drives;
+  // Set by --count: the program counts without the screen and ends.
+  std::optional<BatchCountOptions> batch;
   // Set when the program is to end at once with this exit status: 0 after
   // --help or --version, 2 for a command line it cannot take. What there was
   // to say has been written already.

@@ -68,8 +68,8 @@ class Descriptor {
 };
 
 void WriteJob(int descriptor, std::string_view job) {
-  if (!WriteAll(descriptor, job)) RaiseHostError();
-  if (lseek(descriptor, 0, SEEK_SET) != 0) RaiseHostError();
+  if (!WriteAll(descriptor, job)) RaiseHostError({});
+  if (lseek(descriptor, 0, SEEK_SET) != 0) RaiseHostError({});
 }
 
 bool IsMissingCommand(int spawn_error) {
@@ -85,7 +85,7 @@ void SendJob(const std::string& command, std::string_view job) {
   // pipe: it is complete before the command starts, and a command that quits
   // without reading cannot leave this program with a broken pipe.
   const Descriptor job_file(memfd_create("tallyroot-job", MFD_CLOEXEC));
-  if (job_file.get() < 0) RaiseHostError();
+  if (job_file.get() < 0) RaiseHostError({});
   WriteJob(job_file.get(), job);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -101,11 +101,11 @@ void SendJob(const std::string& command, std::string_view job) {
   if (spawn_error != 0) {
     if (IsMissingCommand(spawn_error)) RaiseError(kDeviceUnavailable);
     errno = spawn_error;
-    RaiseHostError();
+    RaiseHostError({});
   }
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) RaiseHostError();
+    if (errno != EINTR) RaiseHostError({});
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) RaiseError(kPrinterNotAnswering);
 }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <limits>
 
+#include "platform/descriptor_io.h"
 #include "platform/dos_path.h"
 #include "platform/host_error.h"
 #include "platform/record_file_open.h"
@@ -24,7 +25,7 @@ std::size_t ReadAt(int descriptor, std::int64_t offset, std::span<std::uint8_t> 
                               static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
     if (got < 0) {
       if (errno == EINTR) continue;
-      RaiseHostError();
+      RaiseHostError(DescriptorPath(descriptor));
     }
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
@@ -64,7 +65,7 @@ std::size_t RecordFile::ReadStart(std::span<std::uint8_t> buffer) {
 
 std::int64_t RecordFile::RecordCount() {
   struct stat status {};
-  if (fstat(descriptor_, &status) != 0) RaiseHostError();
+  if (fstat(descriptor_, &status) != 0) RaiseHostError(DescriptorPath(descriptor_));
   return static_cast<std::int64_t>(status.st_size) / record_length_;
 }
 

@@ -31,7 +31,7 @@ int OpenRecordDescriptor(const std::string& host_path, const OpenAttempt& attemp
     descriptor = attempt(host_path, RecordAccess::kReadOnly);
     if (descriptor >= 0) return descriptor;
   }
-  RaiseHostError();
+  RaiseHostError(host_path);
 }
 
 int OpenOnHost(const std::string& host_path, RecordAccess access) {

@@ -10,12 +10,17 @@ namespace tallyroot {
 // not answering, 27 out of paper, 53 file not found, 63 bad record number,
 // 76 path not found, ...). It travels as this exception until it reaches
 // ErrorRecovery, which decides between a retry and the end of the program.
+// `path` is the host path of the file or folder involved, where there is one;
+// `cause` what the host said beyond the number (a spooler's own reason). Both
+// are for the line on standard error at exit, never for the screen.
 struct RunTimeError : std::runtime_error {
-  explicit RunTimeError(int number);
+  explicit RunTimeError(int number, std::string path = {}, std::string cause = {});
   int number;
+  std::string path;
+  std::string cause;
 };
 
-[[noreturn]] void RaiseError(int number);
+[[noreturn]] void RaiseError(int number, std::string path = {}, std::string cause = {});
 
 // Unwinds to the program entry, which restores the terminal and exits with
 // status 0. `farewell` is repeated on the normal screen after the terminal is

@@ -28,12 +28,12 @@ std::string TemporaryFolder() {
 // taken, so the lists in it can be neither read nor replaced by others.
 std::string MakeScratchFolder() {
   std::string path = JoinHostPath(TemporaryFolder(), kScratchNamePattern);
-  if (mkdtemp(path.data()) == nullptr) RaiseHostError();
+  if (mkdtemp(path.data()) == nullptr) RaiseHostError(path);
   return path + "/";
 }
 
 void RemoveScratchFolder(const std::string& host_folder) {
-  if (rmdir(host_folder.c_str()) != 0) RaiseHostError();
+  if (rmdir(host_folder.c_str()) != 0) RaiseHostError(host_folder);
 }
 
 // The folder is the program's own, so whatever it holds is the program's

@@ -26,14 +26,15 @@ constexpr char kLineFeed = '\n';
 
 int OpenFile(const std::string& host_path, int flags) {
   const int descriptor = OpenDescriptor(host_path, flags);
-  if (descriptor < 0) RaiseHostError();
+  if (descriptor < 0) RaiseHostError(host_path);
   return descriptor;
 }
 
 }  // namespace
 
 TextFileWriter::TextFileWriter(std::string_view dos_path)
-    : descriptor_(OpenFile(HostPath(dos_path), O_WRONLY | O_CREAT | O_TRUNC)) {}
+    : host_path_(HostPath(dos_path)),
+      descriptor_(OpenFile(host_path_, O_WRONLY | O_CREAT | O_TRUNC)) {}
 
 // The destructor runs on its own only while an error that has already been
 // raised unwinds the program (after Close there is nothing left to do). It
@@ -52,7 +53,7 @@ void TextFileWriter::Write(std::string_view bytes) {
   // What could not be written is dropped: the error ends the program, and
   // the destructor must not try the same bytes again.
   pending_.clear();
-  if (!written) RaiseHostError();
+  if (!written) RaiseHostError(host_path_);
 }
 
 void TextFileWriter::Close() {
@@ -65,15 +66,15 @@ void TextFileWriter::Close() {
     const int saved_errno = errno;
     close(descriptor);
     errno = saved_errno;
-    RaiseHostError();
+    RaiseHostError(host_path_);
   }
   // A file system that writes late (a network share, a full quota) reports
   // its failure here.
-  if (close(descriptor) != 0 && errno != EINTR) RaiseHostError();
+  if (close(descriptor) != 0 && errno != EINTR) RaiseHostError(host_path_);
 }
 
 TextFileReader::TextFileReader(std::string_view dos_path)
-    : descriptor_(OpenFile(HostPath(dos_path), O_RDONLY)) {}
+    : host_path_(HostPath(dos_path)), descriptor_(OpenFile(host_path_, O_RDONLY)) {}
 
 TextFileReader::~TextFileReader() { close(descriptor_); }
 
@@ -104,7 +105,7 @@ bool TextFileReader::ReadLine(std::string& line) {
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
       buffer_.resize(kept);
-      RaiseHostError();
+      RaiseHostError(host_path_);
     }
     buffer_.resize(kept + static_cast<std::size_t>(got));
     at_end_ = got == 0;
@@ -115,8 +116,8 @@ void DeleteFilesMatching(std::string_view dos_folder, std::string_view mask) {
   const std::string folder = HostPath(dos_folder);
   const auto names = FolderNames(folder);
   if (!names) {
-    if (errno == ENOENT || errno == ENOTDIR) RaiseError(kPathNotFound);
-    RaiseHostError();
+    if (errno == ENOENT || errno == ENOTDIR) RaiseError(kPathNotFound, folder);
+    RaiseHostError(folder);
   }
   for (const std::string& name : *names) {
     if (!NameMatchesMask(name, mask)) continue;
@@ -125,7 +126,7 @@ void DeleteFilesMatching(std::string_view dos_folder, std::string_view mask) {
     // Folders, links and devices that happen to match are not ours to remove.
     if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
     // A file that has gone in the meantime is as good as deleted.
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) RaiseHostError();
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) RaiseHostError(path);
   }
 }
 

@@ -19,6 +19,7 @@ class TextFileWriter {
   void Close();
 
  private:
+  std::string host_path_;  // named in the error of a failed write
   int descriptor_;
   std::string pending_;
 };
@@ -36,6 +37,7 @@ class TextFileReader {
   bool ReadLine(std::string& line);
 
  private:
+  std::string host_path_;  // named in the error of a failed read
   int descriptor_;
   std::string buffer_;
   std::size_t position_ = 0;

@@ -22,7 +22,7 @@ TEST(ErrorNumberForErrno, TurnsHostCodesIntoRunTimeErrors) {
     EXPECT_EQ(ErrorNumberForErrno(c.host_errno), c.number) << c.host_errno;
 
   errno = ENOSPC;
-  EXPECT_EQ(testing::RaisedError([] { RaiseHostError(); }), 61);
+  EXPECT_EQ(testing::RaisedError([] { RaiseHostError({}); }), 61);
 }
 
 }  // namespace

@@ -168,16 +168,17 @@ std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& o
 
 // The figures of the walk in csv, json or svg; an error still ends the
 // output in its form.
-void CountToTally(Console& console, const BatchCountOptions& options, const Start& start,
-                  BatchOutput& output) {
+WalkEnding CountToTally(Console& console, const BatchCountOptions& options, const Start& start,
+                        BatchOutput& output) {
   const std::unique_ptr<BatchSink> sink = MakeSink(console, options, start, output);
   AncestorTally tally(*sink, options.list);
   try {
     Walk(console, tally, start);
   } catch (const RunTimeError& error) {
-    sink->Failed(tally.SoFar(), DescribeError(error));
+    sink->Failed(tally.totals(), DescribeError(error));
     throw;
   }
+  return tally.totals().ending;
 }
 
 int Refused(std::ostream& err, const std::string& refusal) {
@@ -203,7 +204,11 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
   if (options.format == BatchFormat::kText) {
     CountToText(console, start, options.cp437, output);
   } else {
-    CountToTally(console, options, start, output);
+    const WalkEnding ending = CountToTally(console, options, start, output);
+    // Only csv has no place of its own to say so.
+    if (ending == WalkEnding::kLoop && options.format == BatchFormat::kCsv) {
+      err << "tallyroot: " << kLoopMessage << '\n';
+    }
   }
   output.Close();
   return kCounted;

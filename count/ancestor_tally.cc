@@ -25,8 +25,9 @@ void AncestorTally::GenerationComplete(std::int16_t generation, std::int32_t cou
   figures.repeats = count - figures.different;
   figures.missing_parents = missing_parents_;
   walk_.InsertAll(generation_);
-  total_ += count;
-  last_ = generation;
+  totals_.lines += count;
+  totals_.different = walk_.size();
+  totals_.last_generation = generation;
   sink_.Generation(figures, generation_, lines_per_rin_);
 
   if (!lines_per_rin_.empty()) {
@@ -37,20 +38,21 @@ void AncestorTally::GenerationComplete(std::int16_t generation, std::int32_t cou
   missing_parents_ = 0;
 }
 
-void AncestorTally::NoParents(std::int32_t /*rin*/) { sink_.End(WalkTotals{}); }
+void AncestorTally::NoParents(std::int32_t /*rin*/) { End(WalkEnding::kComplete); }
 
-void AncestorTally::WalkComplete(std::int16_t last, std::int32_t total) {
-  sink_.End({total, walk_.size(), last, WalkEnding::kComplete});
+void AncestorTally::WalkComplete(std::int16_t /*last*/, std::int32_t /*total*/) {
+  End(WalkEnding::kComplete);
 }
 
 // The generation being listed when the loop showed is not counted, as the
 // report does not count it.
-void AncestorTally::WalkLooped(std::int16_t last, std::int32_t total) {
-  sink_.End({total, walk_.size(), last, WalkEnding::kLoop});
+void AncestorTally::WalkLooped(std::int16_t /*last*/, std::int32_t /*total*/) {
+  End(WalkEnding::kLoop);
 }
 
-WalkTotals AncestorTally::SoFar() const {
-  return {total_, walk_.size(), last_, WalkEnding::kError};
+void AncestorTally::End(WalkEnding ending) {
+  totals_.ending = ending;
+  sink_.End(totals_);
 }
 
 }  // namespace tallyroot

@@ -58,18 +58,19 @@ class AncestorTally final : public WalkConsumer {
   void WalkComplete(std::int16_t last, std::int32_t total) override;
   void WalkLooped(std::int16_t last, std::int32_t total) override;
 
-  // The totals of the generations completed so far, for a walk that ended
-  // in an error.
-  WalkTotals SoFar() const;
+  // The totals of the generations completed so far, and how the walk ended;
+  // kError while it has not ended.
+  const WalkTotals& totals() const { return totals_; }
 
  private:
+  void End(WalkEnding ending);
+
   TallySink& sink_;
   RinSet generation_;
   RinSet walk_;
   std::vector<std::int32_t> lines_per_rin_;
   std::int64_t missing_parents_ = 0;
-  std::int32_t total_ = 0;
-  std::int16_t last_ = 1;
+  WalkTotals totals_{0, 0, 1, WalkEnding::kError};
 };
 
 }  // namespace tallyroot

@@ -20,9 +20,6 @@ constexpr int kClosingColumn = 20;
 // too large for a double at all.
 constexpr int kLastPlainPowerGeneration = 60;
 
-constexpr std::string_view kLoopMessage =
-    "The ancestry loops back on itself: an individual is his own ancestor.";
-
 }  // namespace
 
 // count * 100 is exact in a double and scaling by a power of two is exact,

@@ -28,6 +28,10 @@ void WriteLoopLines(Console& console, Output out, std::int16_t generation, std::
 // "There are no parents for RIN" and the RIN, with a line end.
 void WriteNoParentsLine(Console& console, Output out, std::int32_t rin);
 
+// What the report says when the ancestry loops back on itself.
+inline constexpr std::string_view kLoopMessage =
+    "The ancestry loops back on itself: an individual is his own ancestor.";
+
 // The template of a generation line's percentage.
 inline constexpr std::string_view kPercentTemplate = "###.######";
 // The percentage a generation line gives: count out of 2^(generation-1).

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The count without the screen as a script runs it: the real binary with no
+# terminal at all (standard input from /dev/null, TERM unset, output to
+# files), its exit statuses and its lines on standard error.
+#
+#   tests/app/batch_command_test.sh TALLYROOT SOURCE_DIR BUILDER
+set -euo pipefail
+program=$1
+builder=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/tallyroot-batch-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Runs the program without a terminal; sets status, out and err.
+run() {
+  set +e
+  env -u TERM "$program" "$@" </dev/null >"$work/out" 2>"$work/err"
+  status=$?
+  set -e
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+}
+
+expect() {
+  local want_status=$1 want_out=$2 want_err=$3
+  [[ $status == "$want_status" ]] || fail "status $status, not $want_status: $err"
+  [[ $out == "$want_out" ]] || fail "standard output: $out"
+  [[ $err == "$want_err" ]] || fail "standard error: $err"
+}
+
+mkdir -p family/STH
+cat >family.txt <<'FAMILY'
+individual 1
+  parents 1
+marriage 1 2 3
+individual 2
+individual 3
+  sex D
+FAMILY
+"$builder" family.txt family/STH
+
+csv=$'generation,lines,possible,percent,different,repeats,missing_parents\n2,2,2,100.000000,2,0,0'
+run --count 1 --database family/STH --format csv
+expect 0 "$csv" ""
+# A DOS path through the drive mapping, and the working folder by default.
+run --drive D=family --count 1 --database 'D:\STH' --format=csv
+expect 0 "$csv" ""
+(cd family/STH && env -u TERM "$program" --count 1 --format csv </dev/null >"$work/out")
+[[ $(cat "$work/out") == "$csv" ]] || fail "the working folder: $(cat "$work/out")"
+
+run --count 3 --database family/STH
+expect 1 "" "tallyroot: Individual record is deleted."
+run --count 1 --database gone
+expect 1 "" "tallyroot: error 76 (path not found): $work/gone"
+
+run --count 1x
+[[ $status == 2 && $out == "" && $err == "tallyroot: --count wants a RIN, not '1x'"$'\n'usage:* ]] ||
+  fail "a bad RIN: $status $err"
+run -V
+[[ $status == 0 && $out == "tallyroot "* && $err == "" ]] || fail "-V: $status $out $err"
+[[ -z $(ls family/STH | grep -iv '\.dat$') ]] || fail "left behind: $(ls family/STH)"
+echo PASS

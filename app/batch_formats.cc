@@ -169,10 +169,6 @@ class JsonSink final : public BatchSink {
 }  // namespace
 
 const std::string& PossibleAncestors::For(std::int16_t generation) {
-  if (generation < generation_) {
-    generation_ = 1;
-    digits_ = "1";
-  }
   for (; generation_ < generation; ++generation_) {
     int carry = 0;
     for (char& digit : digits_) {

@@ -42,7 +42,8 @@ std::unique_ptr<BatchSink> MakeJsonSink(const BatchWrite& write, const CountSubj
 // when the walk ends.
 std::unique_ptr<BatchSink> MakeSvgSink(const BatchWrite& write, const CountSubject& subject);
 
-// The exact decimal digits of 2^(generation - 1).
+// The exact decimal digits of 2^(generation - 1), for generations asked in
+// ascending order: each is doubled from the one before.
 class PossibleAncestors {
  public:
   const std::string& For(std::int16_t generation);

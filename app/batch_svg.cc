@@ -177,8 +177,9 @@ class SvgSink final : public BatchSink {
     const double possible = static_cast<double>(figures.generation) / units_ * kBarsWidth;
     row += Rect(kBarsLeft, bar_top, possible, kBarHeight, Outline());
     row += Text(kFiguresLeft, bar_top + 11,
-                std::to_string(figures.lines) + " lines: " + std::to_string(figures.different) +
-                    " different, " + std::to_string(figures.repeats) + " repeats, " +
+                std::to_string(figures.lines) + (figures.lines == 1 ? " line: " : " lines: ") +
+                    std::to_string(figures.different) + " different, " +
+                    std::to_string(figures.repeats) + " repeats, " +
                     std::to_string(figures.missing_parents) + " missing");
     return row;
   }

@@ -134,6 +134,7 @@ class JsonSink final : public BatchSink {
     first_ = false;
     if (list_) {
       write_(", \"ancestors\": [");
+      listing_ = true;
       bool first_listed = true;
       ForEachListed(folder_, individuals, lines_per_rin, [&](const ListedIndividual& listed) {
         write_(std::string(first_listed ? "\n" : ",\n") + "      {\"rin\": " +
@@ -142,12 +143,16 @@ class JsonSink final : public BatchSink {
                ", \"lines\": " + std::to_string(listed.lines) + "}");
         first_listed = false;
       });
+      listing_ = false;
       write_(first_listed ? "]" : "\n    ]");
     }
     write_("}");
   }
   void End(const WalkTotals& totals) override { Close(totals, {}); }
+  // An error while a generation's individuals were read leaves its list
+  // and object open: they are closed first, so the object stays whole.
   void Failed(const WalkTotals& so_far, const std::string& error) override {
+    if (listing_) write_("\n    ]}");
     Close(so_far, ",\n  \"error\": " + JsonString(error));
   }
 
@@ -163,6 +168,7 @@ class JsonSink final : public BatchSink {
   std::string folder_;
   bool list_;
   bool first_ = true;
+  bool listing_ = false;
   PossibleAncestors possible_;
 };
 

@@ -350,6 +350,20 @@ TEST(CountWithoutScreen, AnErrorEndsTheOutputInItsFormAndGoesToStandardError) {
   EXPECT_EQ(text.err, json.err);
   EXPECT_NE(text.out.find("Generation #  2 has      1 for"), std::string::npos) << text.out;
 
+  // RIN 3's surname node is negative: error 63 while generation 2 is listed.
+  TempFolder damaged;
+  damaged.Build(std::string(kCousins) + "raw INDIV2.DAT " + std::to_string(3 * 92) + " FE FF\n");
+  const BatchRun listed = Count(damaged, Options(1, BatchFormat::kJson, true));
+  EXPECT_EQ(listed.status, 1);
+  EXPECT_NE(listed.out.find(R"(
+      {"rin": 2, "name": "Fenwick, John Robert", "birth": "3 Jun 1932", "lines": 1}
+    ]}
+  ],
+  "totals": {"lines": 2, "different": 2, "last_generation": 2},
+  "ended": "error",)"),
+            std::string::npos)
+      << listed.out;
+
   TempFolder nowhere;
   BatchCountOptions missing = Options(1, BatchFormat::kCsv);
   missing.database = nowhere.File("gone") + "\\";

@@ -8,6 +8,7 @@
 #include "platform/host_options.h"
 #include "platform/printer.h"
 #include "platform/run_time_error.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_ncurses.h"
 
 namespace {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     const tallyroot::HostOptions options = tallyroot::ReadHostOptions(argc, argv);
     if (options.exit_status) return *options.exit_status;
     const std::unique_ptr<tallyroot::Printer> printer = MakePrinter(options);
+    tallyroot::RefuseUnusableTerminal();
     const std::unique_ptr<tallyroot::Terminal> terminal = tallyroot::OpenNcursesTerminal();
     tallyroot::Console console(*terminal, *printer);
     try {

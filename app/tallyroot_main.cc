@@ -9,6 +9,7 @@
 #include "platform/host_options.h"
 #include "platform/printer.h"
 #include "platform/run_time_error.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_ncurses.h"
 
 namespace {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     if (options.exit_status) return *options.exit_status;
     if (options.batch) return tallyroot::RunBatchCount(*options.batch);
     const std::unique_ptr<tallyroot::Printer> printer = MakePrinter(options);
+    tallyroot::RefuseUnusableTerminal();
     const std::unique_ptr<tallyroot::Terminal> terminal = tallyroot::OpenNcursesTerminal();
     tallyroot::Console console(*terminal, *printer);
     try {

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
+#include <mutex>
+#include <vector>
 
 #include "platform/descriptor_io.h"
 #include "platform/dos_path.h"
@@ -12,6 +15,7 @@
 #include "platform/folder_listing.h"
 #include "platform/host_error.h"
 #include "platform/name_match.h"
+#include "platform/new_file.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
@@ -24,17 +28,78 @@ constexpr std::size_t kReadChunkSize = 4096;
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
 
-int OpenFile(const std::string& host_path, int flags) {
-  const int descriptor = OpenDescriptor(host_path, flags);
+// The files this program made new, by host path. Between writing a list and
+// reading it back, anyone who can write the folder could put another file
+// under its name; the identity kept here tells.
+class MadeFiles {
+ public:
+  void Note(const std::string& host_path, const FileIdentity& identity) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    made_[host_path] = identity;
+  }
+  void Forget(const std::string& host_path) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    made_.erase(host_path);
+  }
+  // False only for a name this program made that now holds another file.
+  bool StillOurs(const std::string& host_path, const FileIdentity& identity) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    const auto made = made_.find(host_path);
+    return made == made_.end() || made->second == identity;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, FileIdentity> made_;
+};
+
+MadeFiles& Made() {
+  static MadeFiles files;
+  return files;
+}
+
+int MakeNewFile(const std::string& host_path) {
+  const int descriptor = CreateNewFile(host_path);
+  if (const auto identity = IdentifyDescriptor(descriptor)) Made().Note(host_path, *identity);
+  return descriptor;
+}
+
+// Opened without O_TRUNC, so that `check` sees the file before anything in
+// it is lost; a device or FIFO has nothing to empty.
+int OpenUsersFile(const std::string& host_path, const OpenedFileCheck& check) {
+  const int descriptor = OpenDescriptor(host_path, O_WRONLY | O_CREAT | O_NONBLOCK);
   if (descriptor < 0) RaiseHostError(host_path);
+  try {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) RaiseHostError(host_path);
+    check(FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                       static_cast<std::uint64_t>(status.st_ino)});
+    if (S_ISREG(status.st_mode) && ftruncate(descriptor, 0) != 0) RaiseHostError(host_path);
+    if (!ClearNonBlocking(descriptor)) RaiseHostError(host_path);
+  } catch (...) {
+    close(descriptor);
+    throw;
+  }
+  return descriptor;
+}
+
+int OpenMadeFile(const std::string& host_path) {
+  const int descriptor = OpenRegularFile(host_path);
+  const auto identity = IdentifyDescriptor(descriptor);
+  if (!identity || !Made().StillOurs(host_path, *identity)) {
+    close(descriptor);
+    RaiseError(kPathFileAccessError, host_path);
+  }
   return descriptor;
 }
 
 }  // namespace
 
 TextFileWriter::TextFileWriter(std::string_view dos_path)
-    : host_path_(HostPath(dos_path)),
-      descriptor_(OpenFile(host_path_, O_WRONLY | O_CREAT | O_TRUNC)) {}
+    : host_path_(HostPath(dos_path)), descriptor_(MakeNewFile(host_path_)) {}
+
+TextFileWriter::TextFileWriter(std::string_view dos_path, const OpenedFileCheck& check)
+    : host_path_(HostPath(dos_path)), descriptor_(OpenUsersFile(host_path_, check)) {}
 
 // The destructor runs on its own only while an error that has already been
 // raised unwinds the program (after Close there is nothing left to do). It
@@ -74,7 +139,7 @@ void TextFileWriter::Close() {
 }
 
 TextFileReader::TextFileReader(std::string_view dos_path)
-    : host_path_(HostPath(dos_path)), descriptor_(OpenFile(host_path_, O_RDONLY)) {}
+    : host_path_(HostPath(dos_path)), descriptor_(OpenMadeFile(host_path_)) {}
 
 TextFileReader::~TextFileReader() { close(descriptor_); }
 
@@ -112,6 +177,25 @@ bool TextFileReader::ReadLine(std::string& line) {
   }
 }
 
+namespace {
+
+// The regular files of `names` in `host_folder` that match `mask`: folders,
+// links and devices that happen to match are not ours to remove.
+std::vector<std::string> MatchingFiles(const std::string& host_folder,
+                                       const std::vector<std::string>& names,
+                                       std::string_view mask) {
+  std::vector<std::string> paths;
+  for (const std::string& name : names) {
+    if (!NameMatchesMask(name, mask)) continue;
+    std::string path = JoinHostPath(host_folder, name);
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) paths.push_back(path);
+  }
+  return paths;
+}
+
+}  // namespace
+
 void DeleteFilesMatching(std::string_view dos_folder, std::string_view mask) {
   const std::string folder = HostPath(dos_folder);
   const auto names = FolderNames(folder);
@@ -119,14 +203,19 @@ void DeleteFilesMatching(std::string_view dos_folder, std::string_view mask) {
     if (errno == ENOENT || errno == ENOTDIR) RaiseError(kPathNotFound, folder);
     RaiseHostError(folder);
   }
-  for (const std::string& name : *names) {
-    if (!NameMatchesMask(name, mask)) continue;
-    const std::string path = JoinHostPath(folder, name);
-    struct stat status {};
-    // Folders, links and devices that happen to match are not ours to remove.
-    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+  for (const std::string& path : MatchingFiles(folder, *names, mask)) {
     // A file that has gone in the meantime is as good as deleted.
     if (unlink(path.c_str()) != 0 && errno != ENOENT) RaiseHostError(path);
+    Made().Forget(path);
+  }
+}
+
+void DiscardFilesMatching(const std::string& host_folder, std::string_view mask) noexcept {
+  const auto names = FolderNames(host_folder);
+  if (!names) return;
+  for (const std::string& path : MatchingFiles(host_folder, *names, mask)) {
+    unlink(path.c_str());
+    Made().Forget(path);
   }
 }
 

@@ -1,15 +1,29 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/file_identity.h"
+
 namespace tallyroot {
 
-// A sequential text file created for output; an existing file of the name is
-// replaced. Lines end in CR LF, written by the caller.
+// Looks at the file a writer has opened before anything in it is changed,
+// and raises the run-time error of a file that may not be written.
+using OpenedFileCheck = std::function<void(const FileIdentity& opened)>;
+
+// A sequential text file for output. Lines end in CR LF, written by the
+// caller.
 class TextFileWriter {
  public:
+  // The program's own file, made new: whatever stands under the name is
+  // removed first, never written through (see platform/new_file.h). A list
+  // read back with TextFileReader must then be this very file.
   explicit TextFileWriter(std::string_view dos_path);
+  // A file the user named, as it is: an existing file (or device) is opened
+  // without waiting on it (a FIFO without a reader raises 75), shown to
+  // `check`, and only then emptied.
+  TextFileWriter(std::string_view dos_path, const OpenedFileCheck& check);
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
@@ -24,8 +38,10 @@ class TextFileWriter {
   std::string pending_;
 };
 
-// A sequential text file opened for reading line by line; raises 53 when it
-// does not exist.
+// A sequential text file opened for reading line by line, without following
+// a link and without waiting on a FIFO; raises 53 when it does not exist,
+// and 75 when it is not a regular file or not the file a TextFileWriter of
+// this program made under that name.
 class TextFileReader {
  public:
   explicit TextFileReader(std::string_view dos_path);
@@ -47,5 +63,9 @@ class TextFileReader {
 // Deletes every file in `dos_folder` whose name matches `mask` ("TR0*.LST":
 // "*" any run of characters, "?" one character, case ignored).
 void DeleteFilesMatching(std::string_view dos_folder, std::string_view mask);
+
+// The same in a host folder, as far as the host allows, without raising: for
+// the way out of an error.
+void DiscardFilesMatching(const std::string& host_folder, std::string_view mask) noexcept;
 
 }  // namespace tallyroot

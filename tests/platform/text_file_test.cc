@@ -52,17 +52,21 @@ TEST(TextFileWriter, DestructorPutsOutWhatWasWritten) {
   EXPECT_EQ(ReadBytes(temp.File("TR02.LST")), " 7 \r\n");
 }
 
+// A device is only ever the user's choice: the program's own files replace
+// whatever stands under their names.
+const OpenedFileCheck kAnyFile = [](const FileIdentity&) {};
+
 TEST(TextFileWriter, RaisesTheHostsError) {
   TempFolder temp;
   EXPECT_EQ(RaisedError([&] { TextFileWriter(temp.DatabaseFolder() + "NONE\\PRINT.DAT"); }), 76);
   EXPECT_EQ(RaisedError([&] {
-              TextFileWriter full("/dev/full");
+              TextFileWriter full("/dev/full", kAnyFile);
               full.Write("line\r\n");
               full.Close();
             }),
             61);
   EXPECT_EQ(RaisedError([&] {
-              TextFileWriter full("/dev/full");
+              TextFileWriter full("/dev/full", kAnyFile);
               full.Write(std::string(1 << 20, 'x'));
             }),
             61)

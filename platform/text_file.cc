@@ -28,29 +28,54 @@ constexpr std::size_t kReadChunkSize = 4096;
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
 
+// A file as it stood when this program last wrote it. A new file can get
+// the inode of one just deleted, but not its change time, which only the
+// host sets.
+struct FileVersion {
+  FileIdentity identity;
+  std::int64_t size = 0;
+  std::int64_t changed_seconds = 0;
+  std::int64_t changed_nanoseconds = 0;
+  bool operator==(const FileVersion&) const = default;
+};
+
+std::optional<FileVersion> VersionOf(int descriptor) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) return std::nullopt;
+  return FileVersion{
+      {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
+      status.st_size,
+      status.st_ctim.tv_sec,
+      status.st_ctim.tv_nsec};
+}
+
 // The files this program made new, by host path. Between writing a list and
 // reading it back, anyone who can write the folder could put another file
-// under its name; the identity kept here tells.
+// under its name; the version kept here tells.
 class MadeFiles {
  public:
-  void Note(const std::string& host_path, const FileIdentity& identity) {
+  void Note(const std::string& host_path, int descriptor) {
+    const std::optional<FileVersion> version = VersionOf(descriptor);
     const std::lock_guard<std::mutex> hold(mutex_);
-    made_[host_path] = identity;
+    // A file the host cannot describe can never be read back as ours.
+    made_[host_path] = version.value_or(FileVersion{});
   }
   void Forget(const std::string& host_path) {
     const std::lock_guard<std::mutex> hold(mutex_);
     made_.erase(host_path);
   }
-  // False only for a name this program made that now holds another file.
-  bool StillOurs(const std::string& host_path, const FileIdentity& identity) {
+  // False for a name this program made that now holds another file, or the
+  // same file changed since it was last written here.
+  bool StillOurs(const std::string& host_path, int descriptor) {
+    const std::optional<FileVersion> version = VersionOf(descriptor);
     const std::lock_guard<std::mutex> hold(mutex_);
     const auto made = made_.find(host_path);
-    return made == made_.end() || made->second == identity;
+    return made == made_.end() || (version && made->second == *version);
   }
 
  private:
   std::mutex mutex_;
-  std::map<std::string, FileIdentity> made_;
+  std::map<std::string, FileVersion> made_;
 };
 
 MadeFiles& Made() {
@@ -60,7 +85,7 @@ MadeFiles& Made() {
 
 int MakeNewFile(const std::string& host_path) {
   const int descriptor = CreateNewFile(host_path);
-  if (const auto identity = IdentifyDescriptor(descriptor)) Made().Note(host_path, *identity);
+  Made().Note(host_path, descriptor);
   return descriptor;
 }
 
@@ -85,8 +110,7 @@ int OpenUsersFile(const std::string& host_path, const OpenedFileCheck& check) {
 
 int OpenMadeFile(const std::string& host_path) {
   const int descriptor = OpenRegularFile(host_path);
-  const auto identity = IdentifyDescriptor(descriptor);
-  if (!identity || !Made().StillOurs(host_path, *identity)) {
+  if (!Made().StillOurs(host_path, descriptor)) {
     close(descriptor);
     RaiseError(kPathFileAccessError, host_path);
   }
@@ -96,10 +120,12 @@ int OpenMadeFile(const std::string& host_path) {
 }  // namespace
 
 TextFileWriter::TextFileWriter(std::string_view dos_path)
-    : host_path_(HostPath(dos_path)), descriptor_(MakeNewFile(host_path_)) {}
+    : host_path_(HostPath(dos_path)), made_new_(true), descriptor_(MakeNewFile(host_path_)) {}
 
 TextFileWriter::TextFileWriter(std::string_view dos_path, const OpenedFileCheck& check)
-    : host_path_(HostPath(dos_path)), descriptor_(OpenUsersFile(host_path_, check)) {}
+    : host_path_(HostPath(dos_path)),
+      made_new_(false),
+      descriptor_(OpenUsersFile(host_path_, check)) {}
 
 // The destructor runs on its own only while an error that has already been
 // raised unwinds the program (after Close there is nothing left to do). It
@@ -133,6 +159,7 @@ void TextFileWriter::Close() {
     errno = saved_errno;
     RaiseHostError(host_path_);
   }
+  if (made_new_) Made().Note(host_path_, descriptor);
   // A file system that writes late (a network share, a full quota) reports
   // its failure here.
   if (close(descriptor) != 0 && errno != EINTR) RaiseHostError(host_path_);

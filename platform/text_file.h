@@ -34,6 +34,7 @@ class TextFileWriter {
 
  private:
   std::string host_path_;  // named in the error of a failed write
+  bool made_new_;          // the program's own file, to be known when read back
   int descriptor_;
   std::string pending_;
 };

@@ -12,7 +12,7 @@ namespace {
 // Creating list 1 tells whether the folder takes the lists at all; the walk
 // then creates it again with its entries.
 void CreateFirstList(std::string_view folder) {
-  TextFileWriter(GenerationListName(folder, 1)).Close();
+  TextFileWriter(NewFileName{GenerationListName(folder, 1)}).Close();
 }
 
 }  // namespace
@@ -45,8 +45,8 @@ ListFolder::~ListFolder() {
   if (!deleted && lock) DiscardFilesMatching(lock->host_folder(), kGenerationListMask);
 }
 
-std::string ListName(const ListFolder& lists, int number) {
-  return GenerationListName(lists.folder, number);
+NewFileName ListName(const ListFolder& lists, int number) {
+  return {GenerationListName(lists.folder, number)};
 }
 
 void DeleteLists(ListFolder& lists) {

@@ -6,6 +6,7 @@
 
 #include "platform/folder_lock.h"
 #include "platform/scratch_folder.h"
+#include "platform/text_file.h"
 
 namespace tallyroot {
 
@@ -31,8 +32,9 @@ struct ListFolder {
   bool deleted = false;
 };
 
-// The name of list `number` in the chosen folder: TR01.LST, TR02.LST, ...
-std::string ListName(const ListFolder& lists, int number);
+// The name of list `number` in the chosen folder: TR01.LST, TR02.LST, ...,
+// each a file made new.
+NewFileName ListName(const ListFolder& lists, int number);
 
 // Deletes every list (mask TR0*.LST) and then the scratch folder, if any.
 void DeleteLists(ListFolder& lists);

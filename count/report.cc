@@ -66,7 +66,8 @@ std::optional<std::string> AskReportFile(Console& console) {
 std::unique_ptr<FileChannel> OpenReportFile(std::string_view folder,
                                             const std::optional<std::string>& typed) {
   if (!typed)
-    return std::make_unique<FileChannel>(std::string(folder) + std::string(kDefaultReportFile));
+    return std::make_unique<FileChannel>(
+        NewFileName{std::string(folder) + std::string(kDefaultReportFile)});
   if (NamesFileInFolder(*typed, folder, kGenerationListMask)) {
     RaiseError(kPermissionDenied, *typed);
   }

@@ -119,8 +119,11 @@ int OpenMadeFile(const std::string& host_path) {
 
 }  // namespace
 
+TextFileWriter::TextFileWriter(const NewFileName& name)
+    : host_path_(HostPath(name.dos_path)), made_new_(true), descriptor_(MakeNewFile(host_path_)) {}
+
 TextFileWriter::TextFileWriter(std::string_view dos_path)
-    : host_path_(HostPath(dos_path)), made_new_(true), descriptor_(MakeNewFile(host_path_)) {}
+    : TextFileWriter(dos_path, [](const FileIdentity&) {}) {}
 
 TextFileWriter::TextFileWriter(std::string_view dos_path, const OpenedFileCheck& check)
     : host_path_(HostPath(dos_path)),

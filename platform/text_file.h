@@ -12,17 +12,25 @@ namespace tallyroot {
 // and raises the run-time error of a file that may not be written.
 using OpenedFileCheck = std::function<void(const FileIdentity& opened)>;
 
+// The name of one of the program's own files in a folder that others may be
+// able to write (a list, the default report file): such a file is made new,
+// whatever stands under the name removed first and never written through
+// (see platform/new_file.h).
+struct NewFileName {
+  std::string dos_path;
+};
+
 // A sequential text file for output. Lines end in CR LF, written by the
 // caller.
 class TextFileWriter {
  public:
-  // The program's own file, made new: whatever stands under the name is
-  // removed first, never written through (see platform/new_file.h). A list
-  // read back with TextFileReader must then be this very file.
-  explicit TextFileWriter(std::string_view dos_path);
+  // The program's own file, made new. A TextFileReader of the name must then
+  // find this very file.
+  explicit TextFileWriter(const NewFileName& name);
   // A file the user named, as it is: an existing file (or device) is opened
-  // without waiting on it (a FIFO without a reader raises 75), shown to
-  // `check`, and only then emptied.
+  // without waiting on it (a FIFO without a reader raises 75) and emptied.
+  explicit TextFileWriter(std::string_view dos_path);
+  // The same, shown to `check` before it is emptied.
   TextFileWriter(std::string_view dos_path, const OpenedFileCheck& check);
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
@@ -46,6 +54,7 @@ class TextFileWriter {
 class TextFileReader {
  public:
   explicit TextFileReader(std::string_view dos_path);
+  explicit TextFileReader(const NewFileName& name) : TextFileReader(name.dos_path) {}
   ~TextFileReader();
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;

@@ -72,21 +72,17 @@ TEST(TextFileWriter, AUsersFileIsCheckedBeforeItIsEmptied) {
   EXPECT_EQ(ReadBytes(temp.File("REPORT.TXT")), "new\r\n");
 }
 
-// A device is only ever the user's choice: the program's own files replace
-// whatever stands under their names.
-const OpenedFileCheck kAnyFile = [](const FileIdentity&) {};
-
 TEST(TextFileWriter, RaisesTheHostsError) {
   TempFolder temp;
   EXPECT_EQ(RaisedError([&] { TextFileWriter(temp.DatabaseFolder() + "NONE\\PRINT.DAT"); }), 76);
   EXPECT_EQ(RaisedError([&] {
-              TextFileWriter full("/dev/full", kAnyFile);
+              TextFileWriter full("/dev/full");
               full.Write("line\r\n");
               full.Close();
             }),
             61);
   EXPECT_EQ(RaisedError([&] {
-              TextFileWriter full("/dev/full", kAnyFile);
+              TextFileWriter full("/dev/full");
               full.Write(std::string(1 << 20, 'x'));
             }),
             61)

@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "database/layout.h"
 #include "database/readers.h"
@@ -67,15 +68,22 @@ std::string WithBoundedHeader(std::string_view individuals) {
 }
 
 // The private list folders of a count go under TMPDIR, here a folder of
-// the scratch folder, so that one left behind is seen.
+// its own beside the scratch folder (out of reach of any typed name), so
+// that one left behind is seen. It goes when the fuzzer ends normally.
 const std::string& ListScratchParent() {
-  static const std::string parent = [] {
-    const std::string path = ScratchFolder() + "/tmp";
-    fs::create_directory(path);
-    setenv("TMPDIR", path.c_str(), 1);
-    return path;
-  }();
-  return parent;
+  static const struct Parent {
+    Parent() {
+      path = (fs::temp_directory_path() / "tallyroot-fuzz-lists-XXXXXX").string();
+      if (mkdtemp(path.data()) == nullptr) std::abort();
+      setenv("TMPDIR", path.c_str(), 1);
+    }
+    ~Parent() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+    std::string path;
+  } parent;
+  return parent.path;
 }
 
 // Once per process: the drives and the folder the program takes for its
@@ -95,12 +103,9 @@ void StayInScratchFolder() {
   (void)done;
 }
 
-// Everything but the private list parent goes, so that each run starts
-// from the same folder.
+// Everything goes, so that each run starts from the same folder.
 void ClearScratchFolder() {
-  for (const auto& entry : fs::directory_iterator(ScratchFolder())) {
-    if (entry.path() != ListScratchParent()) fs::remove_all(entry.path());
-  }
+  for (const auto& entry : fs::directory_iterator(ScratchFolder())) fs::remove_all(entry.path());
 }
 
 std::string ReadBytes(const std::string& host_path) {

@@ -13,6 +13,7 @@
 #include "count/walk_ancestors.h"
 #include "database/file_names.h"
 #include "database/readers.h"
+#include "platform/dos_path.h"
 #include "platform/error_numbers.h"
 #include "platform/file_identity.h"
 #include "platform/run_time_error.h"
@@ -65,14 +66,15 @@ std::optional<std::string> AskReportFile(Console& console) {
 // checked as opened, so a name changed after it was typed cannot slip by.
 std::unique_ptr<FileChannel> OpenReportFile(std::string_view folder,
                                             const std::optional<std::string>& typed) {
-  if (!typed)
+  if (!typed) {
     return std::make_unique<FileChannel>(
         NewFileName{std::string(folder) + std::string(kDefaultReportFile)});
+  }
   if (NamesFileInFolder(*typed, folder, kGenerationListMask)) {
-    RaiseError(kPermissionDenied, *typed);
+    RaiseError(kPermissionDenied, HostPath(*typed));
   }
   return std::make_unique<FileChannel>(*typed, [&](const FileIdentity& opened) {
-    if (IsDatabaseFile(folder, opened)) RaiseError(kPermissionDenied, *typed);
+    if (IsDatabaseFile(folder, opened)) RaiseError(kPermissionDenied, HostPath(*typed));
   });
 }
 

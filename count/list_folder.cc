@@ -26,6 +26,10 @@ ListFolder::ListFolder(std::string_view database_folder)
     : folder(database_folder), lock(std::make_unique<FolderLock>(database_folder)) {
   if (lock->held()) {
     try {
+      // Left-over lists go first: in a shared folder one may belong to an
+      // account that this one cannot remove it for, which only the start
+      // can still answer by moving the lists elsewhere.
+      DeleteFilesMatching(folder, kGenerationListMask);
       CreateFirstList(folder);
       return;
     } catch (const RunTimeError& error) {

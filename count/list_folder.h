@@ -16,9 +16,10 @@ namespace tallyroot {
 // written (a read-only folder or medium) and a folder whose lists belong to
 // another count running at the same time, so counts never share lists.
 struct ListFolder {
-  // Creates list 1, empty, in `database_folder` when its lock can be taken,
-  // or in a new scratch folder when it cannot, or when the database folder
-  // refuses the list with 70 (permission denied).
+  // Creates list 1, empty, in `database_folder` when its lock can be taken
+  // (after deleting the lists left there), or in a new scratch folder when
+  // it cannot, or when the database folder refuses the deletion or the list
+  // with 70 (permission denied).
   explicit ListFolder(std::string_view database_folder);
   // Removes the lists that DeleteLists has not: a walk that leaves by an
   // error or an interruption takes its lists (and scratch folder) with it.

@@ -152,6 +152,36 @@ TEST(ListFolder, AListReplacedBehindTheWalksBackIsRefused) {
   EXPECT_EQ(RaisedError([&] { TextFileReader list(ListName(lists, 1)); }), 75);
 }
 
+// In a folder anyone may write but only owners may delete from (mode 1777),
+// a list left by another account cannot be removed: the count keeps its
+// lists in a private folder instead, and the other account's file stays.
+// Root deletes whatever it likes, so the count runs as user 65534.
+TEST(ListFolder, AListLeftByAnotherAccountSendsTheListsElsewhere) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to leave a list as another account";
+  TempFolder folder;
+  folder.Build(kSmithFamily);
+  TempFolder reference;
+  reference.Build(kSmithFamily);
+  const std::string expected = WalkInto(reference, 1, "REPORT.TXT");
+  TempFolder temporary;
+  fs::permissions(folder.path(), fs::perms::all | fs::perms::sticky_bit);
+  fs::permissions(temporary.path(), fs::perms::all | fs::perms::sticky_bit);
+  for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}) {
+    fs::permissions(folder.File(name), fs::perms::others_read, fs::perm_options::add);
+  }
+  WriteBytes(folder.File("TR03.LST"), " 1 \r\n");
+  constexpr uid_t kOtherUser = 65534;
+  const int status = StatusOfChild([&] {
+    if (setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0) return 100;
+    setenv("TMPDIR", temporary.path().c_str(), 1);
+    return WalkInto(folder, 1, "REPORT.TXT") == expected ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadBytes(folder.File("TR03.LST")), " 1 \r\n");
+  EXPECT_EQ(GenerationListsIn(folder), 1);
+  EXPECT_TRUE(fs::is_empty(temporary.path()));
+}
+
 // While one count holds the folder, another keeps its lists elsewhere: the
 // first count's lists stay as they are, including one left over, and the
 // second count's report is exact and leaves nothing behind.

@@ -12,13 +12,12 @@
 #include "app/main_flow.h"
 #include "app/refusals.h"
 #include "count/ancestor_tally.h"
+#include "count/report.h"
 #include "count/report_consumers.h"
 #include "count/report_header.h"
 #include "count/report_lines.h"
 #include "count/walk_ancestors.h"
-#include "database/file_names.h"
 #include "database/readers.h"
-#include "platform/dos_path.h"
 #include "platform/error_description.h"
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
@@ -42,28 +41,23 @@ class NoPrinter final : public Printer {
   void EndDocument() override {}
 };
 
-// Where the result goes: the named file, created as a report file is, or
-// the stream.
+// Where the result goes: the named file, opened as a typed report file is,
+// or the stream.
 class BatchOutput {
  public:
   BatchOutput(const std::string& output, std::string_view folder, std::ostream& out) : out_(out) {
-    if (output.empty()) return;
-    // A result named like a database file would wipe that file out; the
-    // file is checked as opened, before it is emptied.
-    file_ = std::make_unique<TextFileWriter>(output, [&](const FileIdentity& opened) {
-      if (IsDatabaseFile(folder, opened)) RaiseError(kPermissionDenied, HostPath(output));
-    });
+    if (!output.empty()) file_ = OpenReportFile(folder, output);
   }
   void Write(std::string_view bytes) {
     if (file_) {
-      file_->Write(bytes);
+      file_->file.Write(bytes);
     } else {
       out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
   }
   void Close() {
     if (file_) {
-      file_->Close();
+      file_->file.Close();
     } else if (!out_.flush()) {
       RaiseError(kDeviceIoError, "standard output");
     }
@@ -71,7 +65,7 @@ class BatchOutput {
 
  private:
   std::ostream& out_;
-  std::unique_ptr<TextFileWriter> file_;
+  std::unique_ptr<FileChannel> file_;
 };
 
 // The report file's bytes as UTF-8 text: CR LF becomes LF and every other

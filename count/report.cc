@@ -58,6 +58,8 @@ std::optional<std::string> AskReportFile(Console& console) {
   return typed;
 }
 
+}  // namespace
+
 // The default report file stands in the database folder, which others may
 // be able to write, so it is made new like the lists. A typed name is the
 // user's choice and is written as it is, with two exceptions, both refused
@@ -78,6 +80,8 @@ std::unique_ptr<FileChannel> OpenReportFile(std::string_view folder,
     if (IsDatabaseFile(folder, opened)) RaiseError(kPermissionDenied, HostPath(*typed));
   });
 }
+
+namespace {
 
 // Both lines centred in the message colours on rows 1 and 2; the copy
 // carries the centring as blanks in front.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,12 @@ struct Report {
 void ProduceReport(Console& console, const ReportMenu& menu, std::string_view folder,
                    std::int32_t rin, std::int32_t highest_rin, const IndividualRecord& individual,
                    MarriageRecord& marriage);
+
+// Opens the report file: PRINT.DAT in `folder` when no name is typed, else
+// the typed name, refused with 70 when it names a list in `folder` or one of
+// its database files.
+std::unique_ptr<FileChannel> OpenReportFile(std::string_view folder,
+                                            const std::optional<std::string>& typed);
 
 // One line for generation n with `count` entries out of 2^(n-1).
 void ReportGeneration(Console& console, Report& report, std::int16_t generation,

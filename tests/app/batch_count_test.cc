@@ -383,10 +383,12 @@ TEST(CountWithoutScreen, OutputGoesToTheNamedFileButNeverOverADatabaseFile) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(ReadBytes(folder.File("counts.csv")), Count(folder, Options(1, BatchFormat::kCsv)).out);
 
-  options.output = folder.DatabaseFolder() + "marr2.dat";
-  const BatchRun refused = Count(folder, options);
-  EXPECT_EQ(refused.status, 1);
-  EXPECT_TRUE(refused.err.starts_with("tallyroot: error 70 (permission denied)")) << refused.err;
+  for (const char* refused_name : {"marr2.dat", "TR01.LST"}) {
+    options.output = folder.DatabaseFolder() + refused_name;
+    const BatchRun refused = Count(folder, options);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.starts_with("tallyroot: error 70 (permission denied)")) << refused.err;
+  }
 }
 
 TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {

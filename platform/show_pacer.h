@@ -67,7 +67,8 @@ class ShowPacer {
   std::condition_variable wake_;
   bool pending_ = false;
   bool finishing_ = false;
-  Clock::time_point last_show_{};
+  // An interval back at the start, so that the first show is due at once.
+  Clock::time_point last_show_;
   std::thread thread_;
 };
 

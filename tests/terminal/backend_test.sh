@@ -3,6 +3,9 @@
 # every way out (a normal end, signals, std::terminate, input that ended),
 # and a terminal type with eight colours.
 #
+# Blanks keep the program's colours also on terminal types that erase in the
+# current colours (xterm, linux).
+#
 # Arguments: tallyroot binary, source folder, database builder (ctest passes
 # all three); the test screen program terminal_driver is built beside tallyroot.
 
@@ -140,5 +143,21 @@ if infocmp screen >/dev/null 2>&1; then
   [[ $(tmux_capture | sed -n '14,16p') == $'key 29440\nkey 29696' ]] ||
     fail "with TERM=screen Ctrl-Left and Ctrl-Right arrive as"$'\n'"$(tmux_capture | sed -n '14,16p')"
 fi
+
+# Rows 24 and 25 of the first menu are blanks, white on black. Every one is
+# written in those colours, whatever the terminal type: a row that was only
+# erased holds no cells in tmux (its capture with -N shows them empty) and
+# would show the terminal's own background.
+for type in xterm-256color linux; do
+  infocmp "$type" >/dev/null 2>&1 || continue
+  tmux_start env TERM="$type" "$1"
+  tmux_wait_for "Where is the STH database located?"
+  for row in 24 25; do
+    written=$(_tmux capture-pane -p -N -t "$TMUX_SESSION" | sed -n "${row}p")
+    [[ $written == "$(printf '%80s' '')" ]] ||
+      fail "with TERM=$type row $row holds '$written', not 80 blanks written"
+    expect_cell_style "$row" 1 "fg=37 bg=40" "with TERM=$type the blank row"
+  done
+done
 
 echo "PASS: terminal back end"

@@ -7,7 +7,7 @@
 namespace tallyroot {
 
 ShowPacer::ShowPacer(Clock::duration interval, std::function<void()> show)
-    : interval_(interval), show_(std::move(show)), last_show_(Clock::now() - interval) {
+    : interval_(interval), show_(std::move(show)), last_show_(Clock::now()) {
   // Signals go to the program's own thread, where its handlers expect them
   // (a key wait cut short, the terminal restored); the new thread inherits
   // the mask in force when it starts.

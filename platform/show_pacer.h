@@ -67,7 +67,8 @@ class ShowPacer {
   std::condition_variable wake_;
   bool pending_ = false;
   bool finishing_ = false;
-  // An interval back at the start, so that the first show is due at once.
+  // The start counts as a show: what comes in the first interval (a blank
+  // screen, then the first one drawn on it) is shown together.
   Clock::time_point last_show_;
   std::thread thread_;
 };

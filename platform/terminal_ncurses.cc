@@ -199,6 +199,10 @@ class NcursesTerminal : public Terminal {
     // cursor where it is keeps a key read's own refresh from moving it.
     leaveok(stdscr, TRUE);
     refresh();
+    // The console starts with the cursor hidden; hidden now, its first
+    // screens need no show of their own for it.
+    curs_set(kCursorInvisible);
+    shown_look_ = CursorLook::kHidden;
     TakeTerminalSize();
   }
 

@@ -1,8 +1,8 @@
 # Writes the description of a made-up family of 2,000 people for the
-# database builder: one person's ancestry of 15 generations, thinning out the
-# further back it goes as real research does, with a few cousin marriages
-# (ancestors reached twice), and brothers and sisters of the ancestors who
-# are no one's ancestor. Names, dates and places vary; the same family comes
+# database builder: RIN 1's ancestry of up to 15 generations (1,100 people),
+# thinning out the further back it goes as real research does, with a few
+# cousin marriages (ancestors reached twice), and brothers and sisters of the
+# ancestors, who are no one's ancestor. Names, dates and places vary; the same family comes
 # out on every machine (its own random numbers, not awk's).
 #
 #   awk -f family_tree.awk > family.txt
@@ -35,6 +35,7 @@ function describe(rin, generation, sex, parents) {
 BEGIN {
   seed = 20261223
   people = 2000
+  ancestors = 1100
   generations = 15
   surname_count = split("Ashdown Bramley Carver Dunmore Ellery Fenwick Garside Holroyd " \
       "Ingham Jowett Kershaw Lumb Mitchell Naylor Oldroyd Pickles Quarmby Riley " \
@@ -53,21 +54,26 @@ BEGIN {
       "Rochdale | Lancashire | England;Skipton | Yorkshire | England", places, ";")
 
   # Places in a full pedigree, the start at 1 and the parents of place k at
-  # 2k and 2k+1. A place is filled when its child's is and research has got
+  # 2k and 2k+1. A couple is known when their child is and research has got
   # that far: the further back, the more often it has not.
   filled[1] = 1
+  known = 1
   last_place = 2 ^ generations - 1
-  for (place = 2; place <= last_place; place++) {
-    if (!filled[int(place / 2)] || shared[int(place / 2)]) continue
+  for (place = 2; place <= last_place && known < ancestors; place += 2) {
+    child = place / 2
+    if (!filled[child] || shared[child]) continue
     generation = int(log(place) / log(2) + 1e-9) + 1
-    missing = generation <= 4 ? 0 : 5 * (generation - 4)
+    missing = generation <= 3 ? 0 : 4 * (generation - 3)
     if (next_random() % 100 < missing) continue
     filled[place] = 1
-    # Now and then a couple far back are brother and sister of a couple
-    # already there: their children married cousins.
-    if (generation >= 8 && place % 2 == 1 && filled[place - 3] && next_random() % 40 == 0) {
-      shared[place - 1] = place - 3
-      shared[place] = place - 3
+    filled[place + 1] = 1
+    known += 2
+    # Now and then, far back, the fathers of a husband (the child of place
+    # - 2) and of his wife (the child of place) are brothers: the couple are
+    # first cousins, and the brothers' parents are reached twice.
+    if (generation >= 8 && place % 4 == 2 && filled[place - 2] && !shared[place - 2] &&
+        next_random() % 10 == 0) {
+      shared[place] = place - 2
     }
   }
   rin = 0

@@ -26,10 +26,15 @@ TEST(ShowPacer, ShowsAtOnceWhenAskedOrDueAndLaterWhenTooSoon) {
     screen.shown = screen.state;
     ++screen.shows;
   });
-  // The first show is due at once.
+  // The start counts as a show.
   pacer.Update([&] {
     screen.state = 1;
     return Show::kPaced;
+  });
+  EXPECT_EQ(screen.shown, -1);
+  pacer.Update([&] {
+    screen.state = 1;
+    return Show::kNow;
   });
   EXPECT_EQ(screen.shown, 1);
   pacer.Update([&] {

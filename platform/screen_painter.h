@@ -22,6 +22,10 @@ struct PaintCapabilities {
   std::array<std::string, 8> background;
   // Moves the cursor to row, column (both from 0).
   std::function<std::string(int row, int column)> move;
+  // Writes the character just written `count` times more; unset where the
+  // terminal cannot. Used for ASCII characters only: some terminals repeat
+  // no other.
+  std::function<std::string(int count)> repeat;
   // Writing the bottom right cell of the terminal scrolls it (automatic
   // margins without the deferred wrap); margins_off/margins_on stop that.
   bool corner_scrolls = false;
@@ -68,6 +72,8 @@ class ScreenPainter {
   void SetPen(std::uint8_t attribute, std::string& bytes);
   void MoveTo(int row, int column, std::string& bytes);
   void PutCell(int row, int column, const Cell& cell, const ShownScreen& shown, std::string& bytes);
+  int RepeatRun(const ScreenCells& cells, int row, int column, const ShownScreen& shown,
+                std::string& bytes);
 
   PaintCapabilities capabilities_;
   ColourMode mode_;

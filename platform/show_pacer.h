@@ -40,7 +40,9 @@ class ShowPacer {
     if (show == Show::kNow || Clock::now() - last_show_ >= interval_) {
       ShowLocked();
     } else if (!was_pending) {
-      // The thread waits for a first change only; later ones it finds.
+      // The thread waits for a first change only; later ones it finds. Woken
+      // after the unlock, it does not wake only to wait for the lock.
+      lock.unlock();
       wake_.notify_one();
     }
   }

@@ -172,5 +172,31 @@ TEST(ScreenPainter, WritesTheCornerOfAnExactlySizedTerminalWithoutScrollingIt) {
   EXPECT_EQ(bytes, "<24,79><f7><b0>Z<0><0,0>");
 }
 
+TEST(ScreenPainter, RepeatsARunOfOneAsciiCharacterWhereTheTerminalCan) {
+  ScreenCells before = Filled(kWhiteOnBlue);
+  ScreenCells after = before;
+  // Row 1: a run of 20 changed blanks, of which one was the same before; row
+  // 2: shade blocks (not ASCII); row 3: a changed row to its end.
+  Put(after, 1, 1, std::string(20, ' '), kYellowOnRed);
+  Put(before, 1, 10, " ", kYellowOnRed);
+  Put(after, 1, 10, " ", kYellowOnRed);
+  Put(after, 2, 1, std::string(10, '\xB2'), kWhiteOnBlue);
+  Put(after, 3, 1, std::string(kScreenColumns, '-'), kWhiteOnBlue);
+  PaintCapabilities capabilities = NamedCapabilities();
+  capabilities.repeat = [](int count) { return "<rep " + std::to_string(count) + ">"; };
+  ScreenPainter painter(capabilities, ColourMode::kSixteen);
+  ShownScreen shown;
+  std::string bytes;
+  painter.Paint(before, 1, 1, shown, bytes);
+  bytes.clear();
+  painter.Paint(after, 1, 1, shown, bytes);
+  // The unchanged blank is written again rather than jumped over; the last
+  // column is written on its own, so the cursor's place stays known.
+  std::string shade;
+  for (int i = 0; i < 10; ++i) shade += "\u2593";
+  EXPECT_EQ(bytes,
+            "<0,0><f11><b1> <rep 8>  <rep 9><1,0><f7><b4>" + shade + "<2,0>-<rep 78>-<0><0,0>");
+}
+
 }  // namespace
 }  // namespace tallyroot

@@ -153,7 +153,8 @@ class NcursesTerminal : public Terminal {
   // The console presents after every output and before every key take, also
   // while it polls: an unchanged screen needs nothing, and a burst of output
   // is shown at the pacer's rate. A change of the cursor's look is shown at
-  // once (curses keeps that, and only this thread calls curses).
+  // once: curses keeps the look, and only the program's own thread may call
+  // curses.
   void Present(const ScreenCells& cells, const CursorState& cursor) override {
     pacer_.Update([&] {
       if (presented_ && cells == wanted_cells_ && cursor == wanted_cursor_) {

@@ -21,8 +21,8 @@ constexpr int kBaseColours = 8;
 // is the terminal's normal (dim) yellow.
 constexpr std::array<int, kBaseColours> kTerminalColourForPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
-// Up to this many unchanged cells between two changed ones on a row are
-// written again rather than jumped over: a cursor move costs more bytes.
+// Up to this many unchanged cells between two changed ones on a row may be
+// written again rather than jumped over.
 constexpr int kLongestBridge = 4;
 constexpr std::uint8_t kFirstNonAscii = 0x80;
 
@@ -131,6 +131,22 @@ void ScreenPainter::PutCell(int row, int column, const Cell& cell, const ShownSc
   }
 }
 
+// Writes the unchanged cells from the cursor up to `column` again, when they
+// are in the pen in use and that costs fewer bytes than moving the cursor.
+void ScreenPainter::Bridge(const ScreenCells& cells, int row, int column, std::string& bytes) {
+  std::size_t length = 0;
+  for (int gap = at_column_; gap < column; ++gap) {
+    const Cell& cell = cells[row * kScreenColumns + gap];
+    if (cell.attribute != pen_attribute_) return;
+    length += glyphs_[cell.code].size();
+  }
+  if (length >= capabilities_.move(row, column).size()) return;
+  for (int gap = at_column_; gap < column; ++gap) {
+    bytes += glyphs_[cells[row * kScreenColumns + gap].code];
+  }
+  at_column_ = column;
+}
+
 // After the cell at row, column has been written: the cells after it that
 // are to be written too and are the same ASCII character in the same
 // colours, sent as one repeat when that is shorter. The terminal's last
@@ -173,16 +189,7 @@ void ScreenPainter::Paint(const ScreenCells& cells, int row, int column, ShownSc
       const int index = r * kScreenColumns + c;
       if (shown.valid && cells[index] == shown.cells[index]) continue;
       if (r == at_row_ && at_column_ < c && c - at_column_ <= kLongestBridge) {
-        bool same_pen = true;
-        for (int gap = at_column_; gap < c; ++gap) {
-          same_pen = same_pen && cells[r * kScreenColumns + gap].attribute == pen_attribute_;
-        }
-        if (same_pen) {
-          for (int gap = at_column_; gap < c; ++gap) {
-            bytes += glyphs_[cells[r * kScreenColumns + gap].code];
-          }
-          at_column_ = c;
-        }
+        Bridge(cells, r, c, bytes);
       }
       PutCell(r, c, cells[index], shown, bytes);
       if (r == at_row_) c += RepeatRun(cells, r, c, shown, bytes);

@@ -72,6 +72,7 @@ class ScreenPainter {
   void SetPen(std::uint8_t attribute, std::string& bytes);
   void MoveTo(int row, int column, std::string& bytes);
   void PutCell(int row, int column, const Cell& cell, const ShownScreen& shown, std::string& bytes);
+  void Bridge(const ScreenCells& cells, int row, int column, std::string& bytes);
   int RepeatRun(const ScreenCells& cells, int row, int column, const ShownScreen& shown,
                 std::string& bytes);
 

@@ -81,6 +81,8 @@ for ((run = 0; run < runs; run++)); do
   for ((i = 0; i < ${#programs[@]}; i++)); do
     run_once "${programs[i]}" "$work/result" "$work/output.$i" "${count_keys[@]}"
     milliseconds "$work/result" >>"$work/count.$i"
+    grep -q "The total number of ancestors is" "$work/output.$i" ||
+      { echo "${programs[i]} did not show the count's report" >&2; exit 1; }
     run_once "${programs[i]}" "$work/result" "$work/leave-output.$i" "${leave_keys[@]}"
     milliseconds "$work/result" >>"$work/leave.$i"
   done

@@ -10,6 +10,7 @@
 #include "platform/descriptor_io.h"
 #include "platform/dos_path.h"
 #include "platform/host_error.h"
+#include "platform/interruption.h"
 #include "platform/record_file_open.h"
 
 namespace tallyroot {
@@ -50,6 +51,7 @@ RecordFile::RecordFile(std::string_view dos_path, int record_length)
 RecordFile::~RecordFile() { close(descriptor_); }
 
 void RecordFile::Read(std::int64_t record, std::span<std::uint8_t> buffer) {
+  ThrowIfInterrupted();  // a walk or scan can run for hours between key waits
   std::size_t got = 0;
   // A record beyond what a file offset can address lies past the end of any
   // file, so it reads as zeros like every other record there.

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -9,11 +10,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/error_numbers.h"
+#include "platform/interruption.h"
 #include "platform/key_decode.h"
 #include "platform/run_time_error.h"
 #include "platform/terminal_restore.h"
@@ -24,6 +27,7 @@ namespace tallyroot {
 namespace {
 
 constexpr int kEscapeDelayMilliseconds = 25;
+constexpr int kNoTimeLimit = -1;
 constexpr char kEnlargeRequest[] = "Please enlarge the window to 80x25";
 
 // PC attribute byte.
@@ -108,29 +112,33 @@ class NcursesTerminal : public Terminal {
   }
 
   std::string TakeKeyText(bool wait) override {
-    timeout(wait ? -1 : 0);
-    while (true) {
-      wint_t key = 0;
-      errno = 0;
-      const int kind = get_wch(&key);
-      if (kind == ERR) {
-        if (!wait) return {};
-        if (errno == EINTR) continue;
-        // The keyboard is gone: its input ended, or reading it failed.
-        RaiseError(errno == 0 ? kInputPastEnd : kDeviceIoError);
-      }
-      std::string text;
-      if (kind == KEY_CODE_YES) {
-        if (key == KEY_RESIZE) {
-          // Curses has already taken the new size; the screen is drawn again
-          // from the last cells shown.
-          clear_first_ = true;
-          if (presented_) Draw();
+    for (;;) {
+      // The bytes of one character come together; one that waits alone for
+      // the rest is dropped once they do not follow.
+      const int patience = decoder_.Pending() ? kEscapeDelayMilliseconds : wait ? kNoTimeLimit : 0;
+      const std::optional<int> input = NextInput(patience);
+      if (!input) {
+        if (decoder_.Flush()) {
+          beep();
           continue;
         }
-        text = KeyTextForKeyName(KeyName(static_cast<int>(key)));
+        return {};
+      }
+      std::string text;
+      if (*input == KEY_RESIZE) {
+        // Curses has already taken the new size; the screen is drawn again
+        // from the last cells shown.
+        clear_first_ = true;
+        if (presented_) Draw();
+        continue;
+      }
+      if (*input >= KEY_MIN) {
+        if (decoder_.Flush()) beep();
+        text = KeyTextForKeyName(KeyName(*input));
       } else {
-        text = KeyTextForCharacter(static_cast<char32_t>(key));
+        const TypedTextDecoder::Step step = decoder_.Take(static_cast<std::uint8_t>(*input));
+        if (step.dropped) beep();
+        text = step.key_text;
       }
       if (!text.empty()) return text;
     }
@@ -143,7 +151,12 @@ class NcursesTerminal : public Terminal {
   enum class ColourMode { kNone, kBoldForBright, kSixteen };
 
   void SetUp() {
+    // Raw, but Ctrl-C, Ctrl-Z and Ctrl-\ stay signals, so that they work
+    // during a walk that reads no key for hours; flow control stays off, so
+    // Ctrl-Q and Ctrl-S reach the field editor.
     raw();
+    KeepSignalKeys();
+    def_prog_mode();
     noecho();
     nonl();
     meta(stdscr, TRUE);
@@ -160,6 +173,30 @@ class NcursesTerminal : public Terminal {
                          : ColourMode::kBoldForBright;
     }
     pair_numbers_.fill(-1);
+  }
+
+  // The next byte or key code curses has, or nothing once `timeout_ms`
+  // (kNoTimeLimit: none) has passed. Curses may hold bytes it has read
+  // already, so it is asked first; the wait itself is a poll that a signal
+  // the program notes ends at once.
+  std::optional<int> NextInput(int timeout_ms) {
+    for (;;) {
+      ThrowIfInterrupted();
+      timeout(0);
+      const int held = getch();
+      if (held != ERR) return held;
+      if (timeout_ms == 0) return std::nullopt;
+      const InputWait seen = WaitForInput(STDIN_FILENO, timeout_ms);
+      if (seen == InputWait::kTimedOut) return std::nullopt;
+      if (seen == InputWait::kOtherSignal) continue;
+      timeout(-1);
+      errno = 0;
+      const int key = getch();
+      if (key != ERR) return key;
+      if (errno == EINTR) continue;
+      // The keyboard is gone: its input ended, or reading it failed.
+      RaiseError(errno == 0 ? kInputPastEnd : kDeviceIoError);
+    }
   }
 
   void DefineMissingKeys() {
@@ -279,12 +316,13 @@ class NcursesTerminal : public Terminal {
     if (wanted_shape_ == nullptr || wanted_shape_ == sent_shape_) return;
     WriteToTerminal(*wanted_shape_);
     sent_shape_ = wanted_shape_;
-    NoteCursorShapeChanged();
+    NoteCursorShapeChanged(*wanted_shape_);
   }
 
   SCREEN* screen_;
   ColourMode colour_mode_ = ColourMode::kNone;
   std::map<int, std::string> own_key_names_;
+  TypedTextDecoder decoder_;
   std::array<int, kColourCombinations> pair_numbers_{};
   int next_pair_ = 1;
   std::string block_shape_;

@@ -1,11 +1,14 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/program.h"
 #include "console/text_console.h"
+#include "platform/error_description.h"
 #include "platform/host_options.h"
+#include "platform/interruption.h"
 #include "platform/printer.h"
 #include "platform/run_time_error.h"
 #include "platform/terminal_ncurses.h"
@@ -17,23 +20,45 @@ std::unique_ptr<tallyroot::Printer> MakePrinter(const tallyroot::HostOptions& op
   return tallyroot::MakeDevicePrinter(options.printer_target);
 }
 
+// How the interactive program ended, once the terminal is restored.
+struct Ending {
+  std::string farewell;
+  std::optional<tallyroot::RunTimeError> error;
+  int signal_number = 0;
+};
+
+Ending RunOnTerminal(const tallyroot::HostOptions& options,
+                     std::unique_ptr<tallyroot::Printer>& printer) {
+  Ending ending;
+  printer = MakePrinter(options);
+  const std::unique_ptr<tallyroot::Terminal> terminal = tallyroot::OpenNcursesTerminal();
+  tallyroot::Console console(*terminal, *printer);
+  try {
+    tallyroot::RunProgram(console);
+  } catch (const tallyroot::ProgramEnd& end) {
+    ending.farewell = end.farewell;
+    ending.error = end.error;
+  } catch (const tallyroot::Interruption& interruption) {
+    // The unwinding has removed this count's lists; leaving this function
+    // restores the terminal.
+    ending.signal_number = interruption.signal_number;
+  }
+  return ending;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string farewell;
+  std::unique_ptr<tallyroot::Printer> printer;
+  Ending ending;
   try {
     // Mapping a drive to a relative folder may already fail (the working
     // folder is gone).
     const tallyroot::HostOptions options = tallyroot::ReadHostOptions(argc, argv);
     if (options.exit_status) return *options.exit_status;
-    const std::unique_ptr<tallyroot::Printer> printer = MakePrinter(options);
-    const std::unique_ptr<tallyroot::Terminal> terminal = tallyroot::OpenNcursesTerminal();
-    tallyroot::Console console(*terminal, *printer);
-    try {
-      tallyroot::RunProgram(console);
-    } catch (const tallyroot::ProgramEnd& end) {
-      farewell = end.farewell;
-    }
+    ending = RunOnTerminal(options, printer);
+  } catch (const tallyroot::Interruption& interruption) {
+    ending.signal_number = interruption.signal_number;
   } catch (const std::exception& error) {
     // The terminal is restored by now: leaving the block closed it.
     std::cerr << "tallyroot: " << error.what() << '\n';
@@ -41,6 +66,13 @@ int main(int argc, char** argv) {
   }
   // Said again on the normal screen, so that a fatal message stays readable
   // after the full screen is gone.
-  if (!farewell.empty()) std::cout << farewell << '\n';
-  return 0;
+  if (!ending.farewell.empty()) std::cout << ending.farewell << '\n';
+  if (printer && !printer->Refusal().empty())
+    std::cerr << "tallyroot: " << printer->Refusal() << '\n';
+  if (ending.error) std::cerr << "tallyroot: " << tallyroot::DescribeError(*ending.error) << '\n';
+  if (ending.signal_number != 0) {
+    std::cout.flush();
+    tallyroot::EndBySignal(ending.signal_number);
+  }
+  return ending.error ? 1 : 0;
 }

@@ -15,6 +15,9 @@
 
 namespace {
 
+// A run a signal ended exits as a shell reports a program the signal killed.
+constexpr int kSignalStatusBase = 128;
+
 std::unique_ptr<tallyroot::Printer> MakePrinter(const tallyroot::HostOptions& options) {
   if (options.printer_target.empty()) return tallyroot::MakeSpoolerPrinter("lp");
   return tallyroot::MakeDevicePrinter(options.printer_target);
@@ -70,9 +73,6 @@ int main(int argc, char** argv) {
   if (printer && !printer->Refusal().empty())
     std::cerr << "tallyroot: " << printer->Refusal() << '\n';
   if (ending.error) std::cerr << "tallyroot: " << tallyroot::DescribeError(*ending.error) << '\n';
-  if (ending.signal_number != 0) {
-    std::cout.flush();
-    tallyroot::EndBySignal(ending.signal_number);
-  }
+  if (ending.signal_number != 0) return kSignalStatusBase + ending.signal_number;
   return ending.error ? 1 : 0;
 }

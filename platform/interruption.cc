@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -85,17 +84,6 @@ InputWait WaitForInput(int descriptor, int timeout_ms) {
     if (ready == 0) return InputWait::kTimedOut;
     if (waits[0].revents != 0) return InputWait::kReadable;
   }
-}
-
-void EndBySignal(int signal_number) {
-  std::signal(signal_number, SIG_DFL);
-  sigset_t blocked;
-  sigemptyset(&blocked);
-  sigaddset(&blocked, signal_number);
-  sigprocmask(SIG_UNBLOCK, &blocked, nullptr);
-  raise(signal_number);
-  // A signal whose default action does not end a process.
-  _exit(128 + signal_number);
 }
 
 }  // namespace tallyroot

@@ -6,7 +6,8 @@ namespace tallyroot {
 // noted by its handler; the key waits, the record reads, the printer's waits
 // and the spooler wait notice it and unwind as this exception, so that the
 // lists a count made are removed on the way out. The program entry restores
-// the terminal and ends with status 128 + signal_number.
+// the terminal and ends with status 128 + signal_number, as a shell reports a
+// program the signal ended.
 struct Interruption {
   int signal_number;
 };
@@ -40,9 +41,5 @@ enum class InputWait { kReadable, kTimedOut, kOtherSignal };
 // (a window size change). Noted signals are seen at once, as
 // ThrowIfInterrupted sees them. A negative descriptor only waits.
 InputWait WaitForInput(int descriptor, int timeout_ms);
-
-// Ends the process by the signal, with its default action, so that whoever
-// started the program sees what ended it (a shell: status 128 + the number).
-[[noreturn]] void EndBySignal(int signal_number);
 
 }  // namespace tallyroot

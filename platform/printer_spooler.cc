@@ -207,6 +207,12 @@ pid_t StartSpooler(const std::string& command, const std::string& title, int job
   return child;
 }
 
+std::string DurationText(int milliseconds) {
+  constexpr int kPerSecond = 1000;
+  if (milliseconds % kPerSecond != 0) return std::to_string(milliseconds) + " milliseconds";
+  return std::to_string(milliseconds / kPerSecond) + " seconds";
+}
+
 // The report's name line heads the document, behind its centring blanks.
 std::string JobTitle(std::string_view document) {
   std::string_view line = document.substr(0, document.find_first_of("\r\n"));
@@ -243,14 +249,12 @@ class SpoolerPrinter : public Printer {
     RunningSpooler spooler(StartSpooler(command_, JobTitle(document_), job.get(), complaint.get()));
     const std::optional<int> status = spooler.Wait(time_limit_ms_);
     if (!status) {
-      refusal_ = "the print spooler " + command_ + " did not finish within " +
-                 std::to_string(time_limit_ms_ / 1000) + " seconds";
+      refusal_ = command_ + " did not finish the print job within " + DurationText(time_limit_ms_);
       RaiseError(kPrinterNotAnswering, command_, refusal_);
     }
     if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return;
     const std::string said = Complaint(complaint.get());
-    refusal_ = "the print spooler " + command_ + " refused the job" +
-               (said.empty() ? std::string() : ": " + said);
+    refusal_ = command_ + " refused the job" + (said.empty() ? std::string() : ": " + said);
     RaiseError(kPrinterNotAnswering, command_, said);
   }
 

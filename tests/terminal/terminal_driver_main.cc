@@ -95,7 +95,7 @@ int main() {
   try {
     tallyroot::Run();
   } catch (const tallyroot::Interruption& interruption) {
-    tallyroot::EndBySignal(interruption.signal_number);
+    return 128 + interruption.signal_number;
   } catch (const std::exception& error) {
     std::cerr << "terminal_driver: " << error.what() << "\n";
     return 1;

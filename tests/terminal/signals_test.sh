@@ -5,7 +5,7 @@
 # it); SIGHUP at the report's wait for a key; SIGQUIT restores the terminal
 # before its default action; Ctrl-Z suspends with the terminal restored and
 # fg brings the screen back exactly; bytes that are not UTF-8 are dropped and
-# the next key works. A fake lp on PATH shows the job's title and the
+# the next key works; Ctrl-Q and Ctrl-S reach the field editor. A fake lp on PATH shows the job's title and the
 # spooler's own refusal, said on standard error at the end.
 #
 # Arguments: tallyroot binary, source folder, database builder.
@@ -170,6 +170,21 @@ tmux_send -H ff
 tmux_send Enter
 tmux_wait_for "RIN = 1  Is this the individual? (Y/N)"
 tmux_type n
+tmux_wait_for "Identify Starting Individual"
+
+# Ctrl-Q and Ctrl-S are keys, not flow control: Ctrl-Q y clears from the y
+# on, and the screen goes on showing what is typed after Ctrl-S.
+tmux_type 2
+tmux_wait_for "F1 - Search   F2 - Quit"
+tmux_type Smithson
+tmux_send Home Right Right C-q
+tmux_type y
+tmux_wait_for "Surname: Sm "
+tmux_send C-s
+tmux_type ith
+tmux_wait_for "Surname: Smith "
+tmux_send F2
+tmux_type y
 tmux_wait_for "Identify Starting Individual"
 return_to_system
 

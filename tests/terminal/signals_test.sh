@@ -135,7 +135,8 @@ wait_until "the spooler never started" test -s "$spool/sleep.pid"
 tmux_send C-c
 expect_ended "Ctrl-C while the spooler runs" 130
 sleep_pid=$(<"$spool/sleep.pid")
-wait_until "the spooler's sleep $sleep_pid outlived the program" eval "! kill -0 $sleep_pid 2>/dev/null"
+sleep_gone() { ! kill -0 "$sleep_pid" 2>/dev/null; }
+wait_until "the spooler's sleep $sleep_pid outlived the program" sleep_gone
 
 # SIGHUP (the window closed) at the report's wait for a key.
 tmux_start_watched "$tallyroot" --drive "C=$demo"
@@ -206,7 +207,8 @@ state=$(tmux_format '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}')
   fail "while suspended the terminal is left with alternate screen, cursor, keypad cursor: $state"
 tmux_type fg
 tmux_send Enter
-wait_until "fg did not bring the screen back" eval '[[ $(tmux_capture_colours) == "$before" ]]'
+screen_is_back() { [[ $(tmux_capture_colours) == "$before" ]]; }
+wait_until "fg did not bring the screen back" screen_is_back
 tmux_send Enter
 tmux_wait_for "Identify Starting Individual"
 tmux_type 0

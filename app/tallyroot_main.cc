@@ -11,6 +11,7 @@
 #include "platform/interruption.h"
 #include "platform/printer.h"
 #include "platform/run_time_error.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_ncurses.h"
 
 namespace {
@@ -34,6 +35,7 @@ Ending RunOnTerminal(const tallyroot::HostOptions& options,
                      std::unique_ptr<tallyroot::Printer>& printer) {
   Ending ending;
   printer = MakePrinter(options);
+  tallyroot::RefuseUnusableTerminal();
   const std::unique_ptr<tallyroot::Terminal> terminal = tallyroot::OpenNcursesTerminal();
   tallyroot::Console console(*terminal, *printer);
   try {
@@ -60,8 +62,6 @@ int main(int argc, char** argv) {
     const tallyroot::HostOptions options = tallyroot::ReadHostOptions(argc, argv);
     if (options.exit_status) return *options.exit_status;
     ending = RunOnTerminal(options, printer);
-  } catch (const tallyroot::Interruption& interruption) {
-    ending.signal_number = interruption.signal_number;
   } catch (const std::exception& error) {
     // The terminal is restored by now: leaving the block closed it.
     std::cerr << "tallyroot: " << error.what() << '\n';

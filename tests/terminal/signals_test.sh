@@ -5,8 +5,9 @@
 # it); SIGHUP at the report's wait for a key; SIGQUIT restores the terminal
 # before its default action; Ctrl-Z suspends with the terminal restored and
 # fg brings the screen back exactly; bytes that are not UTF-8 are dropped and
-# the next key works; Ctrl-Q and Ctrl-S reach the field editor. A fake lp on PATH shows the job's title and the
-# spooler's own refusal, said on standard error at the end.
+# the next key works; Ctrl-Q and Ctrl-S reach the field editor. A fake lp on
+# PATH shows the job's title and the spooler's own refusal, said on standard
+# error at the end.
 #
 # Arguments: tallyroot binary, source folder, database builder.
 

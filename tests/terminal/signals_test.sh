@@ -2,12 +2,12 @@
 # status 130 and the terminal as it was, during a walk that would run for
 # hours, at the printer's "not on" wait (a printer pipe whose reader has
 # quit) and while a spooler that never finishes runs (which is stopped with
-# it); SIGHUP at the report's wait for a key; SIGQUIT restores the terminal
-# before its default action; Ctrl-Z suspends with the terminal restored and
-# fg brings the screen back exactly; bytes that are not UTF-8 are dropped and
-# the next key works; Ctrl-Q and Ctrl-S reach the field editor. A fake lp on
-# PATH shows the job's title and the spooler's own refusal, said on standard
-# error at the end.
+# it); SIGHUP at the report's wait for a key; SIGQUIT and the crash signals
+# restore the terminal before their default action; Ctrl-Z suspends with the
+# terminal restored and fg brings the screen back exactly; bytes that are not
+# UTF-8 are dropped and the next key works; Ctrl-Q and Ctrl-S reach the field
+# editor. A fake lp on PATH shows the job's title and the spooler's own
+# refusal, said on standard error at the end.
 #
 # Arguments: tallyroot binary, source folder, database builder.
 
@@ -147,13 +147,15 @@ tmux_wait_for "The total number of ancestors is 50"
 kill -s HUP "$(tmux_watched_pid)"
 expect_ended "SIGHUP at the report's key" 129
 
-# SIGQUIT puts the terminal back before the default action (a core dump,
-# turned off here).
-# shellcheck disable=SC2016 # expanded by the inner shell
-tmux_start_watched bash -c 'ulimit -c 0; exec "$0" "$@"' "$tallyroot" --drive "C=$demo"
-tmux_wait_for "Where is the STH database located?"
-kill -s QUIT "$(tmux_watched_pid)"
-expect_ended "SIGQUIT" 131
+# SIGQUIT and the crash signals put the terminal back before their default
+# action (a core dump, turned off here).
+for signal in QUIT:131 ABRT:134 SEGV:139 BUS:135; do
+  # shellcheck disable=SC2016 # expanded by the inner shell
+  tmux_start_watched bash -c 'ulimit -c 0; exec "$0" "$@"' "$tallyroot" --drive "C=$demo"
+  tmux_wait_for "Where is the STH database located?"
+  kill -s "${signal%:*}" "$(tmux_watched_pid)"
+  expect_ended "SIG${signal%:*}" "${signal#*:}"
+done
 
 # Bytes that are not UTF-8 (a Latin-1 terminal's é, FF, a character cut
 # short) are dropped and the next key is taken.

@@ -57,10 +57,12 @@ extern "C" void RestoreOnSignal(int signal_number) {
   raise(signal_number);
 }
 
-// The first ending signal is only noted, and the program unwinds from where
-// it notices it. A second one means the user will not wait for that.
+// An ending signal is only noted, and the program unwinds from where it
+// notices it. A second Ctrl-C means the user will not wait for that. SIGHUP
+// and SIGTERM often come twice (from the terminal and again from the shell,
+// or to a whole process group), so a repeat of those changes nothing.
 extern "C" void NoteEndingSignal(int signal_number) {
-  if (PendingInterruption() == 0) {
+  if (signal_number != SIGINT || PendingInterruption() == 0) {
     NoteInterruption(signal_number);
     return;
   }

@@ -9,8 +9,8 @@ namespace tallyroot {
 // in this order:
 //
 // - SIGINT, SIGTERM and SIGHUP are noted (NoteInterruption) and the program
-//   unwinds to its entry, which restores; a second one while the first is
-//   still being handled restores at once and ends the program by it.
+//   unwinds to its entry, which restores; a second Ctrl-C while the first is
+//   still being handled restores at once and ends the program by SIGINT.
 // - SIGTSTP (Ctrl-Z) is noted (NoteSuspension); once noticed, the terminal
 //   is restored, the program stops, and when continued the screen is drawn
 //   again whole.

@@ -2,12 +2,12 @@
 # status 130 and the terminal as it was, during a walk that would run for
 # hours, at the printer's "not on" wait (a printer pipe whose reader has
 # quit) and while a spooler that never finishes runs (which is stopped with
-# it); SIGHUP at the report's wait for a key; SIGQUIT and the crash signals
-# restore the terminal before their default action; Ctrl-Z suspends with the
-# terminal restored and fg brings the screen back exactly; bytes that are not
-# UTF-8 are dropped and the next key works; Ctrl-Q and Ctrl-S reach the field
-# editor. A fake lp on PATH shows the job's title and the spooler's own
-# refusal, said on standard error at the end.
+# it); SIGHUP and a closed window at the report's wait for a key; SIGQUIT and
+# the crash signals restore the terminal before their default action; Ctrl-Z
+# suspends with the terminal restored and fg brings the screen back exactly;
+# bytes that are not UTF-8 are dropped and the next key works; Ctrl-Q and
+# Ctrl-S reach the field editor. A fake lp on PATH shows the job's title and
+# the spooler's own refusal, said on standard error at the end.
 #
 # Arguments: tallyroot binary, source folder, database builder.
 
@@ -146,6 +146,17 @@ tmux_type 1
 tmux_wait_for "The total number of ancestors is 50"
 kill -s HUP "$(tmux_watched_pid)"
 expect_ended "SIGHUP at the report's key" 129
+
+# The window closed at the report's wait for a key: the terminal is gone, and
+# the program ends all the same.
+tmux_start_watched "$tallyroot" --drive "C=$demo"
+to_destination_menu
+tmux_type 1
+tmux_wait_for "The total number of ancestors is 50"
+program_pid=$(tmux_watched_pid)
+tmux_kill
+program_gone() { ! kill -0 "$program_pid" 2>/dev/null; }
+wait_until "the program outlived its closed window" program_gone
 
 # SIGQUIT and the crash signals put the terminal back before their default
 # action (a core dump, turned off here).

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/batch_count.h"
 #include "app/program.h"
 #include "console/text_console.h"
 #include "platform/error_description.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     // folder is gone).
     const tallyroot::HostOptions options = tallyroot::ReadHostOptions(argc, argv);
     if (options.exit_status) return *options.exit_status;
+    if (options.batch) return tallyroot::RunBatchCount(*options.batch);
     ending = RunOnTerminal(options, printer);
   } catch (const std::exception& error) {
     // The terminal is restored by now: leaving the block closed it.

@@ -8,6 +8,7 @@
 #include "console/menu_texts.h"
 #include "console/screen_conventions.h"
 #include "count/report_header.h"
+#include "count/report_lines.h"
 #include "count/report_output.h"
 #include "count/walk_ancestors.h"
 #include "database/file_names.h"
@@ -60,16 +61,6 @@ void RefuseDatabaseFile(std::string_view folder, const std::string& report_file)
   if (NamesDatabaseFile(folder, report_file)) RaiseError(kPermissionDenied);
 }
 
-// The name line from the four name texts, read in their order.
-std::string ReadNameLine(std::string_view folder, const IndividualRecord& individual,
-                         std::int32_t rin) {
-  const std::string surname = ReadNameText(folder, individual.surname_node);
-  const std::string given1 = ReadNameText(folder, individual.given1_node);
-  const std::string given2 = ReadNameText(folder, individual.given2_node);
-  const std::string given3 = ReadNameText(folder, individual.given3_node);
-  return NameLine(surname, given1, given2, given3, rin);
-}
-
 // Both lines centred in the message colours on rows 1 and 2; the copy
 // carries the centring as blanks in front.
 void WriteHeader(Console& console, Report& report, const std::string& name_line,
@@ -79,10 +70,7 @@ void WriteHeader(Console& console, Report& report, const std::string& name_line,
   PrintText(console, kToScreen, name_line, true);
   Locate(console, kDateLineRow, CentringColumn(date_line));
   PrintText(console, kToScreen, date_line, true);
-  if (const auto copy = CopyOutput(report)) {
-    PrintText(console, *copy, std::string(CentringColumn(name_line), ' ') + name_line, true);
-    PrintText(console, *copy, std::string(CentringColumn(date_line), ' ') + date_line, true);
-  }
+  if (const auto copy = CopyOutput(report)) WriteHeaderLines(console, *copy, name_line, date_line);
   SetColor(console, kNormalColours);
 }
 

@@ -48,9 +48,11 @@ class BatchOutput {
  public:
   BatchOutput(const std::string& output, std::string_view folder, std::ostream& out) : out_(out) {
     if (output.empty()) return;
-    // A result named like a database file would wipe that file out.
-    if (NamesDatabaseFile(folder, output)) RaiseError(kPermissionDenied, HostPath(output));
-    file_ = std::make_unique<TextFileWriter>(output);
+    // A result named like a database file would wipe that file out; the
+    // file is checked as opened, before it is emptied.
+    file_ = std::make_unique<TextFileWriter>(output, [&](const FileIdentity& opened) {
+      if (IsDatabaseFile(folder, opened)) RaiseError(kPermissionDenied, HostPath(output));
+    });
   }
   void Write(std::string_view bytes) {
     if (file_) {
@@ -70,15 +72,6 @@ class BatchOutput {
  private:
   std::ostream& out_;
   std::unique_ptr<TextFileWriter> file_;
-};
-
-// Removes the scratch folder however the count ends.
-struct ScratchFolder {
-  ScratchFolder() : path(MakeScratchFolder()) {}
-  ~ScratchFolder() { DiscardScratchFolder(path); }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::string path;
 };
 
 // The report file's bytes as UTF-8 text: CR LF becomes LF and every other
@@ -119,7 +112,7 @@ void Walk(Console& console, WalkConsumer& consumer, const Start& start) {
 // and then passed on; what was written stays when an error stops the walk.
 void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& output) {
   const ScratchFolder scratch;
-  const std::string report_path = scratch.path + kReportName;
+  const std::string report_path = scratch.path() + kReportName;
   std::optional<RunTimeError> failure;
   {
     FileChannel copy(report_path);

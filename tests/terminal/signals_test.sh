@@ -2,8 +2,9 @@
 # status 130 and the terminal as it was, during a walk that would run for
 # hours, at the printer's "not on" wait (a printer pipe whose reader has
 # quit) and while a spooler that never finishes runs (which is stopped with
-# it); SIGHUP and a closed window at the report's wait for a key; SIGQUIT and
-# the crash signals restore the terminal before their default action; Ctrl-Z
+# it), each time removing the count's lists; SIGHUP and a closed window at
+# the report's wait for a key, the lists removed as well; SIGQUIT and the
+# crash signals restore the terminal before their default action; Ctrl-Z
 # suspends with the terminal restored and fg brings the screen back exactly;
 # bytes that are not UTF-8 are dropped and the next key works; Ctrl-Q and
 # Ctrl-S reach the field editor. A fake lp on PATH shows the job's title and
@@ -71,6 +72,11 @@ expect_ended() {
     fail "after $how the terminal is left with alternate screen, cursor, keypad cursor, keypad: $state"
 }
 
+# No list is left in the folder.
+expect_no_lists() {
+  [[ -z $(find "$1" -iname 'TR0*.LST') ]] || fail "$2 left lists in $1: $(ls "$1")"
+}
+
 # The destination menu for RIN 1 of the database on drive C.
 to_destination_menu() {
   open_drive_c_database
@@ -85,6 +91,7 @@ tmux_type 1
 tmux_wait_for "Generation # 12 has"
 tmux_send C-c
 expect_ended "Ctrl-C during the walk" 130
+expect_no_lists "$chain/STH/DATA" "Ctrl-C during the walk"
 
 # A printer pipe whose reader quits in the middle of the report is a printer
 # that is not on; Ctrl-C leaves its wait.
@@ -99,6 +106,7 @@ exec 3<&-
 tmux_wait_for "The printer is not on.  Turn it on and hit any key to continue."
 tmux_send C-c
 expect_ended "Ctrl-C at the printer's wait" 130
+expect_no_lists "$chain/STH/DATA" "Ctrl-C at the printer's wait"
 rm "$printer"
 
 # The print job is titled after the report's name line.
@@ -138,6 +146,7 @@ expect_ended "Ctrl-C while the spooler runs" 130
 sleep_pid=$(<"$spool/sleep.pid")
 sleep_gone() { ! kill -0 "$sleep_pid" 2>/dev/null; }
 wait_until "the spooler's sleep $sleep_pid outlived the program" sleep_gone
+expect_no_lists "$demo/STH/DATA" "Ctrl-C while the spooler runs"
 
 # SIGHUP (the window closed) at the report's wait for a key.
 tmux_start_watched "$tallyroot" --drive "C=$demo"
@@ -146,6 +155,7 @@ tmux_type 1
 tmux_wait_for "The total number of ancestors is 50"
 kill -s HUP "$(tmux_watched_pid)"
 expect_ended "SIGHUP at the report's key" 129
+expect_no_lists "$demo/STH/DATA" "SIGHUP at the report's key"
 
 # The window closed at the report's wait for a key: the terminal is gone, and
 # the program ends all the same.
@@ -157,6 +167,7 @@ program_pid=$(tmux_watched_pid)
 tmux_kill
 program_gone() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_until "the program outlived its closed window" program_gone
+expect_no_lists "$demo/STH/DATA" "the closed window"
 
 # SIGQUIT and the crash signals put the terminal back before their default
 # action (a core dump, turned off here).

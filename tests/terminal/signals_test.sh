@@ -2,13 +2,14 @@
 # status 130 and the terminal as it was, during a walk that would run for
 # hours, at the printer's "not on" wait (a printer pipe whose reader has
 # quit) and while a spooler that never finishes runs (which is stopped with
-# it), each time removing the count's lists; SIGHUP and a closed window at
-# the report's wait for a key, the lists removed as well; SIGQUIT and the
-# crash signals restore the terminal before their default action; Ctrl-Z
-# suspends with the terminal restored and fg brings the screen back exactly;
-# bytes that are not UTF-8 are dropped and the next key works; Ctrl-Q and
-# Ctrl-S reach the field editor. A fake lp on PATH shows the job's title and
-# the spooler's own refusal, said on standard error at the end.
+# it), each time removing the count's lists; SIGHUP, SIGTERM (with a private
+# list folder) and a closed window at the report's wait for a key, the lists
+# removed as well; SIGQUIT and the crash signals restore the terminal before
+# their default action; Ctrl-Z suspends with the terminal restored and fg
+# brings the screen back exactly; bytes that are not UTF-8 are dropped and the
+# next key works; Ctrl-Q and Ctrl-S reach the field editor. A fake lp on PATH
+# shows the job's title and the spooler's own refusal, said on standard error
+# at the end.
 #
 # Arguments: tallyroot binary, source folder, database builder.
 
@@ -156,6 +157,26 @@ tmux_wait_for "The total number of ancestors is 50"
 kill -s HUP "$(tmux_watched_pid)"
 expect_ended "SIGHUP at the report's key" 129
 expect_no_lists "$demo/STH/DATA" "SIGHUP at the report's key"
+
+# SIGTERM at the report's wait for a key while another count holds the
+# database folder, so that this one keeps its lists in a private folder under
+# TMPDIR: that folder goes with the lists.
+private_tmp="$TMUX_WORK_DIR/tmp"
+mkdir -p "$private_tmp"
+tmux_start_watched env TMPDIR="$private_tmp" "$tallyroot" --drive "C=$demo"
+exec 4<"$demo/STH/DATA"
+flock -n 4 || fail "cannot lock the database folder for the other count"
+to_destination_menu
+tmux_type 1
+tmux_wait_for "The total number of ancestors is 50"
+[[ -n $(find "$private_tmp" -iname 'TR0*.LST') ]] || fail "the count did not use a private list folder"
+kill -s TERM "$(tmux_watched_pid)"
+expect_ended "SIGTERM with a private list folder" 143
+exec 4<&-
+expect_no_lists "$private_tmp" "SIGTERM with a private list folder"
+[[ -z $(find "$private_tmp" -name 'tallyroot-lists-*') ]] ||
+  fail "SIGTERM left the private list folder: $(find "$private_tmp")"
+expect_no_lists "$demo/STH/DATA" "SIGTERM with a private list folder"
 
 # The window closed at the report's wait for a key: the terminal is gone, and
 # the program ends all the same.

@@ -5,56 +5,41 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
 
-#include "platform/cp437.h"
 #include "platform/descriptor_io.h"
 #include "platform/error_numbers.h"
 #include "platform/host_error.h"
 #include "platform/interruption.h"
 #include "platform/printer.h"
 #include "platform/run_time_error.h"
+#include "platform/utf8_text.h"
 
 namespace tallyroot {
 
 namespace {
 
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kLineFeed = 10;
 constexpr char kNullDevice[] = "/dev/null";
 
-// Every glyph lies in the Basic Multilingual Plane: three bytes at most.
-void AppendUtf8(char32_t code_point, std::string& out) {
-  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
-  if (code_point < 0x80) {
-    out += byte(code_point);
-  } else if (code_point < 0x800) {
-    out += byte(0xC0 | (code_point >> 6));
-    out += byte(0x80 | (code_point & 0x3F));
-  } else {
-    out += byte(0xE0 | (code_point >> 12));
-    out += byte(0x80 | ((code_point >> 6) & 0x3F));
-    out += byte(0x80 | (code_point & 0x3F));
-  }
-}
+constexpr std::string_view kLineEnds = "\r\n";
 
 // The spooler prints text: line ends stay line ends, and every other byte
 // becomes the glyph the screen shows for it.
 std::string JobText(std::string_view document) {
   std::string job;
   job.reserve(document.size());
-  for (const char c : document) {
-    const auto code = static_cast<std::uint8_t>(c);
-    if (code == kCarriageReturn || code == kLineFeed) {
-      job += c;
-    } else {
-      AppendUtf8(Cp437Glyph(code), job);
-    }
+  while (!document.empty()) {
+    const std::size_t line_end = std::min(document.find_first_of(kLineEnds), document.size());
+    job += Utf8FromCp437(document.substr(0, line_end));
+    const std::size_t next =
+        std::min(document.find_first_not_of(kLineEnds, line_end), document.size());
+    job += document.substr(line_end, next - line_end);
+    document.remove_prefix(next);
   }
   return job;
 }
@@ -215,11 +200,11 @@ std::string DurationText(int milliseconds) {
 
 // The report's name line heads the document, behind its centring blanks.
 std::string JobTitle(std::string_view document) {
-  std::string_view line = document.substr(0, document.find_first_of("\r\n"));
+  std::string_view line = document.substr(0, document.find_first_of(kLineEnds));
   const std::size_t first = line.find_first_not_of(' ');
   line.remove_prefix(first == std::string_view::npos ? line.size() : first);
   line = line.substr(0, line.find_last_not_of(' ') + 1);
-  return kTitlePrefix + JobText(line);
+  return kTitlePrefix + Utf8FromCp437(line);
 }
 
 // Collects one report and hands it to the spooler as one job when it ends.

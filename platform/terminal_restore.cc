@@ -30,14 +30,13 @@ constexpr int kHandledSignalCount = sizeof(kHandledSignals) / sizeof(kHandledSig
 // modes are worked out when curses starts and written with write(2), and the
 // saved terminal mode is put back with tcsetattr, both async-signal-safe.
 // The texts are built before the handlers can use them and never change
-// after, but for the shape, which only the program itself changes.
+// after.
 volatile sig_atomic_t g_armed = 0;
 volatile sig_atomic_t g_shape_changed = 0;
 int g_mode_fd = -1;
 termios g_saved_mode{};
 std::string g_reset_modes;
 std::string g_reset_shape;
-std::string g_current_shape;
 struct sigaction g_previous_actions[kHandledSignalCount];
 std::terminate_handler g_previous_terminate = nullptr;
 
@@ -72,22 +71,6 @@ extern "C" void NoteEndingSignal(int signal_number) {
 }
 
 extern "C" void NoteSuspendSignal(int) { NoteSuspension(); }
-
-// Ctrl-Z once noticed: the terminal as it was before the program, the
-// program stopped as the default action of SIGTSTP would stop it; when
-// continued, curses takes its modes back and draws the whole screen again,
-// since the shell has used the terminal meanwhile.
-void SuspendUntilContinued() {
-  if (g_armed) {
-    endwin();
-    if (g_shape_changed) WriteToTerminal(g_reset_shape);
-  }
-  raise(SIGSTOP);
-  if (!g_armed) return;
-  clearok(curscr, TRUE);
-  refresh();
-  if (g_shape_changed) WriteToTerminal(g_current_shape);
-}
 
 [[noreturn]] void RestoreThenTerminate() {
   EndCursesNow();
@@ -131,7 +114,6 @@ void ArmTerminalRestore() {
   g_reset_shape = SendableCapabilities({"Se"});
   g_shape_changed = 0;
   g_armed = 1;
-  SetSuspension(SuspendUntilContinued);
 }
 
 void KeepSignalKeys() {
@@ -141,9 +123,18 @@ void KeepSignalKeys() {
   tcsetattr(g_mode_fd, TCSADRAIN, &mode);
 }
 
-void NoteCursorShapeChanged(const std::string& bytes) {
-  g_current_shape = bytes;
-  g_shape_changed = 1;
+void NoteCursorShapeChanged() { g_shape_changed = 1; }
+
+// Ends curses' modes as endwin does for a shell escape; the stop is SIGSTOP,
+// which cannot be caught, so the program stops as the default action of
+// SIGTSTP would stop it. Curses takes its modes back on the next refresh.
+void StopWithTerminalRestored() {
+  if (g_armed) {
+    endwin();
+    if (g_shape_changed) WriteToTerminal(g_reset_shape);
+  }
+  raise(SIGSTOP);
+  if (g_armed) refresh();
 }
 
 bool TerminalRestoreArmed() { return g_armed != 0; }

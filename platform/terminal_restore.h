@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace tallyroot {
 
 // Puts the terminal back as it was on every way out of the program, and
@@ -11,9 +9,9 @@ namespace tallyroot {
 // - SIGINT, SIGTERM and SIGHUP are noted (NoteInterruption) and the program
 //   unwinds to its entry, which restores; a second Ctrl-C while the first is
 //   still being handled restores at once and ends the program by SIGINT.
-// - SIGTSTP (Ctrl-Z) is noted (NoteSuspension); once noticed, the terminal
-//   is restored, the program stops, and when continued the screen is drawn
-//   again whole.
+// - SIGTSTP (Ctrl-Z) is noted (NoteSuspension); the back end's suspension
+//   (SetSuspension) then calls StopWithTerminalRestored and, when the
+//   program is continued, draws the screen again whole.
 // - SIGQUIT, SIGABRT, SIGSEGV and SIGBUS restore, then take their default
 //   action; so does std::terminate.
 // - SIGPIPE is ignored: a write to a pipe nobody reads fails with EPIPE.
@@ -28,9 +26,12 @@ void ArmTerminalRestore();
 // After curses' raw mode: the keys for SIGINT, SIGQUIT and SIGTSTP give
 // their signals again.
 void KeepSignalKeys();
-// The cursor shape was set with `bytes`; the restore sets the terminal's own
-// back, and a continued program sends these again.
-void NoteCursorShapeChanged(const std::string& bytes);
+// The cursor shape was changed; the restore sets the terminal's own back.
+void NoteCursorShapeChanged();
+// Ctrl-Z: puts the terminal back as for the end, stops the program, and once
+// it is continued gives curses its modes back (the caller shows the screen
+// again, and the cursor shape).
+void StopWithTerminalRestored();
 // Whether curses is running under the restore.
 bool TerminalRestoreArmed();
 // The ordinary end: ends curses and sets the cursor shape back. Does

@@ -52,6 +52,17 @@ Ending RunOnTerminal(const tallyroot::HostOptions& options,
   return ending;
 }
 
+// A signal ends the count without the screen as it ends the screen's: the
+// lists go on the way out, and the status is the signal's.
+int CountWithoutScreen(const tallyroot::BatchCountOptions& batch) {
+  tallyroot::NoteEndingSignals();
+  try {
+    return tallyroot::RunBatchCount(batch);
+  } catch (const tallyroot::Interruption& interruption) {
+    return kSignalStatusBase + interruption.signal_number;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,7 +73,7 @@ int main(int argc, char** argv) {
     // folder is gone).
     const tallyroot::HostOptions options = tallyroot::ReadHostOptions(argc, argv);
     if (options.exit_status) return *options.exit_status;
-    if (options.batch) return tallyroot::RunBatchCount(*options.batch);
+    if (options.batch) return CountWithoutScreen(*options.batch);
     ending = RunOnTerminal(options, printer);
   } catch (const std::exception& error) {
     // The terminal is restored by now: leaving the block closed it.

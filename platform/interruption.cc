@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,9 +44,23 @@ void DrainWakePipe() {
   }
 }
 
+extern "C" void NoteSignal(int signal_number) { NoteInterruption(signal_number); }
+
 bool SignalNoted() { return g_pending_signal != 0 || g_suspension_requested != 0; }
 
 }  // namespace
+
+void NoteEndingSignals() {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction previous {};
+    sigaction(signal_number, nullptr, &previous);
+    if (previous.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = NoteSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
+  }
+}
 
 void NoteInterruption(int signal_number) noexcept {
   if (g_pending_signal == 0) g_pending_signal = signal_number;

@@ -15,6 +15,11 @@ struct Interruption {
 // Ctrl-C as a key (SIGINT's number), where the terminal hands it over as one.
 inline constexpr int kKeyboardInterrupt = 2;
 
+// For a run without the terminal (the count without the screen): SIGINT,
+// SIGTERM and SIGHUP are only noted from here on, so that they unwind as
+// Interruption. A signal the caller chose to ignore (nohup) stays ignored.
+void NoteEndingSignals();
+
 // Notes the signal; async-signal-safe. The first noted signal is kept.
 void NoteInterruption(int signal_number) noexcept;
 

@@ -4,12 +4,12 @@
 # quit) and while a spooler that never finishes runs (which is stopped with
 # it), each time removing the count's lists; SIGHUP, SIGTERM (with a private
 # list folder) and a closed window at the report's wait for a key, the lists
-# removed as well; SIGQUIT and the crash signals restore the terminal before
-# their default action; Ctrl-Z suspends with the terminal restored and fg
-# brings the screen back exactly; bytes that are not UTF-8 are dropped and the
-# next key works; Ctrl-Q and Ctrl-S reach the field editor. A fake lp on PATH
-# shows the job's title and the spooler's own refusal, said on standard error
-# at the end.
+# removed as well; SIGTERM in the count without the screen likewise; SIGQUIT
+# and the crash signals restore the terminal before their default action;
+# Ctrl-Z suspends with the terminal restored and fg brings the screen back
+# exactly; bytes that are not UTF-8 are dropped and the next key works;
+# Ctrl-Q and Ctrl-S reach the field editor. A fake lp on PATH shows the job's
+# title and the spooler's own refusal, said on standard error at the end.
 #
 # Arguments: tallyroot binary, source folder, database builder.
 
@@ -199,6 +199,18 @@ for signal in QUIT:131 ABRT:134 SEGV:139 BUS:135; do
   kill -s "${signal%:*}" "$(tmux_watched_pid)"
   expect_ended "SIG${signal%:*}" "${signal#*:}"
 done
+
+# The count without the screen ends the same way on SIGTERM: status 143 and
+# its lists gone.
+"$tallyroot" --count 1 --database "$chain/STH/DATA" >"$TMUX_WORK_DIR/count.txt" 2>&1 &
+count_pid=$!
+lists_made() { [[ -n $(find "$chain/STH/DATA" -iname 'TR0*.LST') ]]; }
+wait_until "the count without the screen made no list" lists_made
+kill -s TERM "$count_pid"
+status=0
+wait "$count_pid" || status=$?
+((status == 143)) || fail "SIGTERM ended the count without the screen with status $status"
+expect_no_lists "$chain/STH/DATA" "SIGTERM in the count without the screen"
 
 # Bytes that are not UTF-8 (a Latin-1 terminal's é, FF, a character cut
 # short) are dropped and the next key is taken.

@@ -39,14 +39,14 @@ mkdir -p "$chain/STH/DATA"
 "$builder" "$TMUX_WORK_DIR/chain.txt" "$chain/STH/DATA" || fail "the builder refused the chain"
 
 # A stand-in for lp on PATH. What it does is in $spool/mode: "take" stores
-# its arguments and the job, "refuse" says why on standard error and fails,
+# its arguments and then the job, "refuse" says why on standard error and fails,
 # "hang" never finishes (its sleep's process id in $spool/sleep.pid).
 spool="$TMUX_WORK_DIR/spool"
 mkdir -p "$spool/bin"
 cat >"$spool/bin/lp" <<EOF
 #!/bin/sh
 case \$(cat '$spool/mode') in
-  take) printf '%s\n' "\$@" >'$spool/arguments'; cat >'$spool/job' ;;
+  take) printf '%s\n' "\$@" >'$spool/arguments'; cat >'$spool/job.part'; mv '$spool/job.part' '$spool/job' ;;
   refuse) echo "lp: Error - no default destination available." >&2; exit 1 ;;
   hang) sleep 600 & echo \$! >'$spool/sleep.pid'; wait ;;
 esac
@@ -116,6 +116,7 @@ tmux_start_watched env PATH="$spool/bin:$PATH" "$tallyroot" --drive "C=$demo"
 to_destination_menu
 tmux_type 2
 tmux_wait_for "The total number of ancestors is 50"
+wait_until "the spooler never took the job" test -e "$spool/job"
 [[ $(<"$spool/arguments") == $'-t\nTallyroot: Ashdown, Lukas Peter RIN: 1' ]] ||
   fail "the spooler was called with: $(<"$spool/arguments")"
 grep -q "Ashdown, Lukas Peter RIN: 1" "$spool/job" || fail "the job lacks the report"

@@ -23,11 +23,14 @@ void (*g_suspend)() = nullptr;
 volatile std::sig_atomic_t g_wake_read = -1;
 volatile std::sig_atomic_t g_wake_write = -1;
 
+// Called from handlers: the errno of the code the signal interrupted stays.
 void Wake() noexcept {
   if (g_wake_write < 0) return;
+  const int saved_errno = errno;
   const char byte = 0;
   // A full pipe already wakes the wait.
   [[maybe_unused]] const ssize_t written = write(g_wake_write, &byte, 1);
+  errno = saved_errno;
 }
 
 void OpenWakePipe() {

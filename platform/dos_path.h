@@ -23,4 +23,18 @@ std::string HostPath(std::string_view dos_path);
 // record read. Raises 64 like HostPath.
 std::string HostPathAsWritten(std::string_view dos_path);
 
+// For a caller that opens one file many times: the host folder holding the
+// last name of `dos_path`, worked out as HostPath works it out (and raising
+// as it does), and that last name as the host spells it.
+struct HostFolderAndName {
+  std::string folder;
+  std::string name;
+};
+HostFolderAndName HostFolderOf(std::string_view dos_path);
+
+// The host path of `host_name` in `host_folder` (as HostFolderOf gave them),
+// matched without regard to case as HostPath matches it. Raises 76 when the
+// name does not exist as spelt and the folder has gone.
+std::string HostPathInFolder(const std::string& host_folder, std::string_view host_name);
+
 }  // namespace tallyroot

@@ -8,9 +8,8 @@
 #include <limits>
 
 #include "platform/descriptor_io.h"
-#include "platform/dos_path.h"
 #include "platform/host_error.h"
-#include "platform/record_file_open.h"
+#include "platform/record_folder.h"
 
 namespace tallyroot {
 
@@ -35,15 +34,8 @@ std::size_t ReadAt(int descriptor, std::int64_t offset, std::span<std::uint8_t> 
 
 }  // namespace
 
-// Every record read opens its file anew, so the common case (the file exists
-// as spelt and may be written) costs the open alone; only when that fails are
-// the names matched without regard to case and the other kinds of access
-// tried.
-RecordFile::RecordFile(std::string_view dos_path, int record_length)
-    : descriptor_(OpenOnHost(HostPathAsWritten(dos_path), RecordAccess::kReadWrite)),
-      record_length_(record_length) {
-  if (descriptor_ < 0) descriptor_ = OpenRecordDescriptor(HostPath(dos_path), OpenOnHost);
-}
+RecordFile::RecordFile(std::string_view dos_folder, std::string_view name, int record_length)
+    : descriptor_(OpenRecordFile(dos_folder, name)), record_length_(record_length) {}
 
 // Nothing was written, so closing cannot lose data and its result is of no
 // use.

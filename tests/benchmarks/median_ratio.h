@@ -72,11 +72,12 @@ inline int RunAndCompare(int argc, char** argv, const std::vector<Pairing>& pair
     const double program = reporter.Median(pairing.program);
     const double floor = reporter.Median(pairing.floor);
     if (program <= 0 || floor <= 0) continue;
-    std::printf("%s: %.0f %s, medians of %zu and %zu repetitions: program %.0f/s, floor %.0f/s, "
-                "ratio %.3f\n",
-                pairing.program.c_str(), pairing.items, pairing.item_name.c_str(),
-                reporter.Repetitions(pairing.program), reporter.Repetitions(pairing.floor),
-                pairing.items / program, pairing.items / floor, program / floor);
+    std::printf(
+        "%s: %.0f %s, medians of %zu and %zu repetitions: program %.0f/s, floor %.0f/s, "
+        "ratio %.3f\n",
+        pairing.program.c_str(), pairing.items, pairing.item_name.c_str(),
+        reporter.Repetitions(pairing.program), reporter.Repetitions(pairing.floor),
+        pairing.items / program, pairing.items / floor, program / floor);
   }
   benchmark::Shutdown();
   return 0;

@@ -172,8 +172,8 @@ int main(int argc, char** argv) {
   std::vector<tallyroot::benchmarks::Pairing> pairings;
   // 65534, 262142 and 1048574 list entries.
   for (const int couples : {15, 17, 19}) {
-    for (const auto& [name, function] : {std::pair{"BM_Walk", &tallyroot::BM_Walk},
-                                         std::pair{"BM_Floor", &tallyroot::BM_Floor}}) {
+    for (const auto& [name, function] :
+         {std::pair{"BM_Walk", &tallyroot::BM_Walk}, std::pair{"BM_Floor", &tallyroot::BM_Floor}}) {
       benchmark::RegisterBenchmark(name, function)
           ->Arg(couples)
           ->Iterations(1)

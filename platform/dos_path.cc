@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/error_numbers.h"
 #include "platform/folder_listing.h"
 #include "platform/host_error.h"
@@ -53,9 +54,9 @@ const std::string& DriveFolder(char letter) {
 }
 
 struct SplitPath {
-  std::string base;  // host folder the names start from
-  std::vector<std::string_view> names;
-  bool names_a_folder = false;  // the path ends in a separator
+  std::string base;                // host folder the names start from
+  std::vector<std::string> names;  // as the host spells them
+  bool names_a_folder = false;     // the path ends in a separator
 };
 
 bool IsSeparator(char c) { return c == kDosSeparator || c == kHostSeparator; }
@@ -76,7 +77,7 @@ SplitPath Split(std::string_view dos_path) {
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find(kDosSeparator), rest.find(kHostSeparator));
     const std::string_view name = rest.substr(0, end);
-    if (!name.empty()) split.names.push_back(name);
+    if (!name.empty()) split.names.push_back(Utf8FromCp437(name));
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
@@ -116,7 +117,7 @@ std::string MatchName(const std::string& host_folder, std::string_view name) {
 
 std::string Assemble(const SplitPath& split) {
   std::string path = split.base;
-  for (const std::string_view name : split.names) path = JoinHostPath(path, name);
+  for (const std::string& name : split.names) path = JoinHostPath(path, name);
   if (split.names_a_folder && path.back() != kHostSeparator) path += kHostSeparator;
   return path;
 }
@@ -137,7 +138,7 @@ SplitPath CheckedSplit(std::string_view dos_path) {
   if (dos_path.find('\0') != std::string_view::npos)
     RaiseError(kBadFileName, std::string(dos_path));
   SplitPath split = Split(dos_path);
-  for (const std::string_view name : split.names) {
+  for (const std::string& name : split.names) {
     if (name.size() > NAME_MAX) RaiseError(kBadFileName, std::string(dos_path));
   }
   return split;
@@ -180,7 +181,7 @@ std::string HostPath(std::string_view dos_path) {
 HostFolderAndName HostFolderOf(std::string_view dos_path) {
   SplitPath split = CheckedSplit(dos_path);
   if (split.names.empty()) return {MatchNames(split, 0, true), ""};
-  std::string name(split.names.back());
+  std::string name = std::move(split.names.back());
   split.names.pop_back();
   split.names_a_folder = false;
   std::string folder = Assemble(split);

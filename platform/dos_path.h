@@ -8,8 +8,9 @@ namespace tallyroot {
 // DOS paths on the host. "X:" names a drive; each drive stands for the
 // working directory the program started in unless MapDrive says otherwise.
 // "\" separates names, a leading "\" starts at the drive's root, and a path
-// beginning with "/" is a host path taken as it stands. Each name is matched
-// without regard to case against what its folder holds.
+// beginning with "/" is a host path taken as it stands. Names are code page
+// 437 and reach the host as UTF-8; each is matched without regard to case
+// against what its folder holds.
 
 void MapDrive(char letter, std::string host_folder);
 

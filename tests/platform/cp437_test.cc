@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace tallyroot {
 namespace {
@@ -45,6 +46,57 @@ TEST(Cp437FromUnicode, GivesBackEveryCodeFromItsGlyph) {
   EXPECT_EQ(Cp437FromUnicode(U'\u00C0'), std::nullopt);  // capital A grave is not in the page
   EXPECT_EQ(Cp437FromUnicode(U'\u4E2D'), std::nullopt);
   EXPECT_EQ(Cp437FromUnicode(U'\u0080'), std::nullopt);
+}
+
+TEST(Utf8FromCp437, SpellsEveryHighCodeAsItsGlyphAndLeavesAsciiAlone) {
+  const struct {
+    std::string cp437;
+    std::string utf8;
+  } cases[] = {
+      {"INDIV2.DAT", "INDIV2.DAT"},
+      {"D\x82"
+       "B",
+       "D\u00E9"
+       "B"},
+      {"r\x82p.txt", "r\u00E9p.txt"},
+      {"M\x81LLER", "M\u00FCLLER"},
+      {"\x90\x9A\xA5\xE4", "\u00C9\u00DC\u00D1\u03A3"},
+      {"\xB0\xC4\xFF", "\u2591\u2500\u00A0"},
+      {"\x01\x7F", "\x01\x7F"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8FromCp437(c.cp437), c.utf8) << c.cp437;
+}
+
+TEST(FoldCp437Case, FoldsTheLettersThePageHoldsInBothCases) {
+  const struct {
+    char32_t code_point;
+    char32_t folded;
+  } cases[] = {
+      {U'A', U'a'},
+      {U'Z', U'z'},
+      {U'a', U'a'},
+      {U'\u00C9', U'\u00E9'},
+      {U'\u00DC', U'\u00FC'},
+      {U'\u00C4', U'\u00E4'},
+      {U'\u00C5', U'\u00E5'},
+      {U'\u00C6', U'\u00E6'},
+      {U'\u00C7', U'\u00E7'},
+      {U'\u00D6', U'\u00F6'},
+      {U'\u00D1', U'\u00F1'},
+      {U'\u03A3', U'\u03C3'},
+      {U'\u03A6', U'\u03C6'},
+      // Only one form is in the page: no folding.
+      {U'\u00C2', U'\u00C2'},
+      {U'\u0393', U'\u0393'},
+      {U'\u00C0', U'\u00C0'},
+      {U'\u00E9', U'\u00E9'},
+      {U'\u00D7', U'\u00D7'},
+      {U'@', U'@'},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FoldCp437Case(c.code_point), c.folded) << static_cast<int>(c.code_point);
+  }
 }
 
 }  // namespace

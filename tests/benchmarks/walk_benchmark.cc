@@ -4,7 +4,8 @@
 // walk on the headless terminal, BM_Floor makes the same open, read and close
 // calls of the host and nothing else; the ratio of their medians is printed
 // at the end. walk_peak_heap shows that the walk's memory does not grow with
-// the size of a generation.
+// the size of a generation, allocations_per_entry that its reads allocate
+// nothing.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -33,20 +34,24 @@ namespace {
 // walk. Every block carries its size in front of it.
 std::atomic<std::size_t> heap_in_use{0};
 std::atomic<std::size_t> heap_peak{0};
+std::atomic<std::size_t> heap_allocations{0};
 constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
 
 }  // namespace
 
 // The replaced operators pair malloc with free themselves; GCC, seeing the
-// free inlined where a new-expression allocated, takes it for a mismatch.
+// free inlined where a new-expression allocated, takes it for a mismatch,
+// and the size read in front of the block for a read out of bounds.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#pragma GCC diagnostic ignored "-Warray-bounds"
 #endif
 
 void* operator new(std::size_t size) {
   auto* block = static_cast<unsigned char*>(std::malloc(size + kBlockHeader));
   if (block == nullptr) throw std::bad_alloc();
   std::memcpy(block, &size, sizeof size);
+  ++heap_allocations;
   const std::size_t in_use = heap_in_use += size;
   std::size_t peak = heap_peak;
   while (in_use > peak && !heap_peak.compare_exchange_weak(peak, in_use)) {
@@ -121,19 +126,24 @@ void BM_Walk(benchmark::State& state) {
   IndividualRecord individual;
   MarriageRecord marriage;
   std::size_t peak = 0;
+  std::size_t allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     test.terminal.Type("x");
     const std::size_t before = heap_in_use;
     heap_peak = before;
+    const std::size_t allocations_before = heap_allocations;
     state.ResumeTiming();
     Report report;  // screen only
     WalkAncestors(test.console, report, folder, 1, kIndividuals, 1, individual, marriage);
     peak = std::max(peak, heap_peak - before);
+    allocations = std::max(allocations, heap_allocations - allocations_before);
   }
   state.counters["entries"] = benchmark::Counter(static_cast<double>(Entries(couples)),
                                                  benchmark::Counter::kIsIterationInvariantRate);
   state.counters["walk_peak_heap"] = static_cast<double>(peak);
+  state.counters["allocations_per_entry"] =
+      static_cast<double>(allocations) / static_cast<double>(Entries(couples));
 }
 
 // The floor: the same number of entries, each an open, a read at the

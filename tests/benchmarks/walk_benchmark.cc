@@ -117,7 +117,7 @@ const testing::TempFolder& Database(int couples) {
 }
 
 // Repetitions per size: a walk of a million entries takes seconds.
-int Repetitions(int couples) { return couples >= 19 ? 5 : 9; }
+int Repetitions(int couples) { return couples >= 19 ? 9 : 15; }
 
 void BM_Walk(benchmark::State& state) {
   const int couples = static_cast<int>(state.range(0));

@@ -3,6 +3,7 @@
 
 #include "app/backdrop.h"
 #include "app/main_flow.h"
+#include "app/refusals.h"
 #include "console/screen_conventions.h"
 #include "count/report.h"
 #include "database/readers.h"
@@ -14,7 +15,7 @@ namespace {
 // Wider than either refusal, so no earlier text shows beside it.
 constexpr int kRefusalEraseWidth = 60;
 
-void Refuse(Console& console, const ProgramState& state, std::string_view refusal) {
+void Refuse(Console& console, const ProgramState& state, const std::string& refusal) {
   SetColor(console, state.normal);
   Locate(console, kMessageRow, 1);
   PrintText(console, kToScreen, std::string(kRefusalEraseWidth, ' '), false);
@@ -29,12 +30,8 @@ void Refuse(Console& console, const ProgramState& state, std::string_view refusa
 
 MenuStep AcceptIndividual(Console& console, ProgramState& state) {
   ReadIndividual(state.database_folder, state.chosen_rin, state.individual);
-  if (state.individual.sex == kDeletedSex) {
-    Refuse(console, state, "Individual record is deleted.  Hit <Enter>");
-    return MenuStep::kShowMenu;
-  }
-  if (state.individual.parents_marriage == 0) {
-    Refuse(console, state, "Individual has no parents.  Hit <Enter>");
+  if (const auto refusal = IndividualRefusal(state.individual)) {
+    Refuse(console, state, *refusal + kRefusalKeyPrompt);
     return MenuStep::kShowMenu;
   }
   ProduceReport(

@@ -3,6 +3,7 @@
 #include "app/backdrop.h"
 #include "app/help_screen.h"
 #include "app/main_flow.h"
+#include "app/refusals.h"
 #include "console/end_program.h"
 #include "console/menu_texts.h"
 #include "console/menu_window.h"
@@ -42,12 +43,10 @@ MenuStep KnowRin(Console& console, ProgramState& state) {
   PrintText(console, kToScreen, "Which RIN", false);
   state.chosen_rin = InputNumber(console);
 
-  if (state.chosen_rin > state.highest_rin || state.chosen_rin < 1) {
+  if (const auto refusal = RinRangeRefusal(state.chosen_rin, state.highest_rin)) {
     Locate(console, kRangeMessageRow, 1);
     SetColor(console, state.message);
-    PrintText(console, kToScreen, "RINs must be between 1 and", false);
-    PrintNumber(console, kToScreen, state.highest_rin, false);
-    PrintText(console, kToScreen, ".  Hit <Enter>", true);
+    PrintText(console, kToScreen, *refusal + kRefusalKeyPrompt, true);
     SetColor(console, state.normal);
     WaitKey(console);
     return MenuStep::kShowMenu;

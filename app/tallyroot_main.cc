@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "app/batch_count.h"
 #include "app/program.h"
 #include "console/text_console.h"
 #include "platform/host_options.h"
 #include "platform/printer.h"
 #include "platform/run_time_error.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_ncurses.h"
 
 namespace {
@@ -26,7 +28,9 @@ int main(int argc, char** argv) {
     // folder is gone).
     const tallyroot::HostOptions options = tallyroot::ReadHostOptions(argc, argv);
     if (options.exit_status) return *options.exit_status;
+    if (options.batch) return tallyroot::RunBatchCount(*options.batch);
     const std::unique_ptr<tallyroot::Printer> printer = MakePrinter(options);
+    tallyroot::RefuseUnusableTerminal();
     const std::unique_ptr<tallyroot::Terminal> terminal = tallyroot::OpenNcursesTerminal();
     tallyroot::Console console(*terminal, *printer);
     try {

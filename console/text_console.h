@@ -17,6 +17,8 @@ namespace tallyroot {
 // A report file as an output channel: the file and its current column.
 struct FileChannel {
   explicit FileChannel(std::string_view dos_path) : file(dos_path) {}
+  explicit FileChannel(const NewFileName& name) : file(name) {}
+  FileChannel(std::string_view dos_path, const OpenedFileCheck& check) : file(dos_path, check) {}
   TextFileWriter file;
   int column = 0;
 };

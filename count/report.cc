@@ -7,12 +7,16 @@
 #include "console/end_program.h"
 #include "console/menu_texts.h"
 #include "console/screen_conventions.h"
+#include "count/generation_list.h"
 #include "count/report_header.h"
+#include "count/report_lines.h"
 #include "count/report_output.h"
 #include "count/walk_ancestors.h"
 #include "database/file_names.h"
 #include "database/readers.h"
+#include "platform/dos_path.h"
 #include "platform/error_numbers.h"
+#include "platform/file_identity.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
@@ -42,32 +46,37 @@ std::optional<std::int16_t> AskDestination(Console& console, const ReportMenu& m
 }
 
 // The typed name is used as it stands, so a bare file name lands in the
-// working folder, not in the database folder.
-std::string AskReportFile(Console& console, std::string_view folder) {
+// working folder, not in the database folder. Nothing typed is the default
+// report file in the database folder.
+std::optional<std::string> AskReportFile(Console& console) {
   Locate(console, kFilePromptRow, kFilePromptColumn);
   std::string typed = InputLine(console, "Location and name of file: ");
   Locate(console, kFilePromptRow, 1);
   SetColor(console, kBackdropColours);
   PrintText(console, kToScreen, std::string(kScreenColumns, ' '), false);
-  if (typed.empty()) return std::string(folder) + std::string(kDefaultReportFile);
+  if (typed.empty()) return std::nullopt;
   return typed;
 }
 
-// Creating the report file replaces what is there, so a report named like
-// one of the database files would wipe that file out: the report is refused
-// as a file that may not be written.
-void RefuseDatabaseFile(std::string_view folder, const std::string& report_file) {
-  if (NamesDatabaseFile(folder, report_file)) RaiseError(kPermissionDenied);
-}
-
-// The name line from the four name texts, read in their order.
-std::string ReadNameLine(std::string_view folder, const IndividualRecord& individual,
-                         std::int32_t rin) {
-  const std::string surname = ReadNameText(folder, individual.surname_node);
-  const std::string given1 = ReadNameText(folder, individual.given1_node);
-  const std::string given2 = ReadNameText(folder, individual.given2_node);
-  const std::string given3 = ReadNameText(folder, individual.given3_node);
-  return NameLine(surname, given1, given2, given3, rin);
+// The default report file stands in the database folder, which others may
+// be able to write, so it is made new like the lists. A typed name is the
+// user's choice and is written as it is, with two exceptions, both refused
+// as files that may not be written: a name the list mask matches in the
+// database folder, which a walk would overwrite and then delete, and one of
+// the database files, which emptying the report would wipe out. The file is
+// checked as opened, so a name changed after it was typed cannot slip by.
+std::unique_ptr<FileChannel> OpenReportFile(std::string_view folder,
+                                            const std::optional<std::string>& typed) {
+  if (!typed) {
+    return std::make_unique<FileChannel>(
+        NewFileName{std::string(folder) + std::string(kDefaultReportFile)});
+  }
+  if (NamesFileInFolder(*typed, folder, kGenerationListMask)) {
+    RaiseError(kPermissionDenied, HostPath(*typed));
+  }
+  return std::make_unique<FileChannel>(*typed, [&](const FileIdentity& opened) {
+    if (IsDatabaseFile(folder, opened)) RaiseError(kPermissionDenied, HostPath(*typed));
+  });
 }
 
 // Both lines centred in the message colours on rows 1 and 2; the copy
@@ -79,10 +88,7 @@ void WriteHeader(Console& console, Report& report, const std::string& name_line,
   PrintText(console, kToScreen, name_line, true);
   Locate(console, kDateLineRow, CentringColumn(date_line));
   PrintText(console, kToScreen, date_line, true);
-  if (const auto copy = CopyOutput(report)) {
-    PrintText(console, *copy, std::string(CentringColumn(name_line), ' ') + name_line, true);
-    PrintText(console, *copy, std::string(CentringColumn(date_line), ' ') + date_line, true);
-  }
+  if (const auto copy = CopyOutput(report)) WriteHeaderLines(console, *copy, name_line, date_line);
   SetColor(console, kNormalColours);
 }
 
@@ -96,9 +102,7 @@ void ProduceReport(Console& console, const ReportMenu& menu, std::string_view fo
   Report report;
   report.destination = *destination;
   if (report.destination == kFileAndScreen) {
-    const std::string report_file = AskReportFile(console, folder);
-    RefuseDatabaseFile(folder, report_file);
-    report.file = std::make_unique<FileChannel>(report_file);
+    report.file = OpenReportFile(folder, AskReportFile(console));
   }
 
   SetColor(console, kNormalColours);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "console/number_text.h"
+#include "database/readers.h"
 #include "dates/decimal_reading.h"
 
 namespace tallyroot {
@@ -24,19 +25,54 @@ void TrimTrailingBlanks(std::string& text) { text.erase(text.find_last_not_of(' 
 
 }  // namespace
 
+std::string JoinedNames(std::string_view surname, std::string_view given1, std::string_view given2,
+                        std::string_view given3) {
+  std::string names = std::string(surname) + ", " + std::string(given1) + " " +
+                      std::string(given2) + " " + std::string(given3);
+  TrimTrailingBlanks(names);
+  return names;
+}
+
 // A line of 80 characters or more would need a column below 1; cutting the
 // names keeps the RIN, which identifies the individual, whole.
 std::string NameLine(std::string_view surname, std::string_view given1, std::string_view given2,
                      std::string_view given3, std::int32_t rin) {
-  std::string names = std::string(surname) + ", " + std::string(given1) + " " +
-                      std::string(given2) + " " + std::string(given3);
-  TrimTrailingBlanks(names);
+  std::string names = JoinedNames(surname, given1, given2, given3);
   const std::string rin_part = " RIN:" + NumberText(rin);
   if (names.size() + rin_part.size() > kWidestNameLine) {
     names.resize(kWidestNameLine - rin_part.size());
     TrimTrailingBlanks(names);
   }
   return names + rin_part;
+}
+
+namespace {
+
+// The four name texts of an individual, read in their order.
+struct NameTexts {
+  std::string surname, given1, given2, given3;
+};
+
+NameTexts ReadNameTexts(std::string_view folder, const IndividualRecord& individual) {
+  NameTexts texts;
+  texts.surname = ReadNameText(folder, individual.surname_node);
+  texts.given1 = ReadNameText(folder, individual.given1_node);
+  texts.given2 = ReadNameText(folder, individual.given2_node);
+  texts.given3 = ReadNameText(folder, individual.given3_node);
+  return texts;
+}
+
+}  // namespace
+
+std::string ReadJoinedNames(std::string_view folder, const IndividualRecord& individual) {
+  const NameTexts texts = ReadNameTexts(folder, individual);
+  return JoinedNames(texts.surname, texts.given1, texts.given2, texts.given3);
+}
+
+std::string ReadNameLine(std::string_view folder, const IndividualRecord& individual,
+                         std::int32_t rin) {
+  const NameTexts texts = ReadNameTexts(folder, individual);
+  return NameLine(texts.surname, texts.given1, texts.given2, texts.given3, rin);
 }
 
 std::string DateLine(std::string_view date_text) {

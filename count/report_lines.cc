@@ -5,6 +5,7 @@
 
 #include "console/screen_conventions.h"
 #include "count/report.h"
+#include "count/report_header.h"
 #include "count/report_output.h"
 
 namespace tallyroot {
@@ -19,8 +20,19 @@ constexpr int kClosingColumn = 20;
 // too large for a double at all.
 constexpr int kLastPlainPowerGeneration = 60;
 
-constexpr std::string_view kLoopMessage =
-    "The ancestry loops back on itself: an individual is his own ancestor.";
+}  // namespace
+
+// count * 100 is exact in a double and scaling by a power of two is exact,
+// so this is the quotient of the exact values for every generation.
+double PercentOfPossible(std::int16_t generation, std::int32_t count) {
+  return std::ldexp(count * 100.0, -(generation - 1));
+}
+
+void WriteHeaderLines(Console& console, Output out, const std::string& name_line,
+                      const std::string& date_line) {
+  PrintText(console, out, std::string(CentringColumn(name_line), ' ') + name_line, true);
+  PrintText(console, out, std::string(CentringColumn(date_line), ' ') + date_line, true);
+}
 
 void WriteGenerationLine(Console& console, Output out, std::int16_t generation,
                          std::int32_t count) {
@@ -31,9 +43,7 @@ void WriteGenerationLine(Console& console, Output out, std::int16_t generation,
   PrintText(console, out, " has ", false);
   PrintUsing(console, out, "######", count, false);
   PrintText(console, out, " for ", false);
-  // count * 100 is exact in a double and scaling by a power of two is exact,
-  // so this is the quotient of the exact values for every generation.
-  PrintUsing(console, out, "###.######", std::ldexp(count * 100.0, -exponent), false);
+  PrintUsing(console, out, kPercentTemplate, PercentOfPossible(generation, count), false);
   PrintText(console, out, " percent out of", false);
   if (generation <= kLastPlainPowerGeneration) {
     PrintUsing(console, out, "##############", std::ldexp(1.0, exponent), true);
@@ -72,6 +82,13 @@ void WriteLoopLines(Console& console, Output out, std::int16_t generation, std::
   PrintNumber(console, out, total, true);
 }
 
+void WriteNoParentsLine(Console& console, Output out, std::int32_t rin) {
+  PrintText(console, out, "There are no parents for RIN", false);
+  PrintNumber(console, out, rin, true);
+}
+
+namespace {
+
 using ClosingWriter = void (*)(Console&, Output, std::int16_t, std::int32_t);
 
 // The end of a walk's report: the closing lines on the screen and in the
@@ -101,10 +118,7 @@ void ReportLastGeneration(Console& console, Report& report, std::int16_t generat
 }
 
 void ReportNoParents(Console& console, Report& report, std::int32_t rin) {
-  if (const auto copy = CopyOutput(report)) {
-    PrintText(console, *copy, "There are no parents for RIN", false);
-    PrintNumber(console, *copy, rin, true);
-  }
+  if (const auto copy = CopyOutput(report)) WriteNoParentsLine(console, *copy, rin);
   FinishCopy(console, report);
   PrintText(console, kToScreen, "There are no parents for RIN", false);
   PrintNumber(console, kToScreen, rin, false);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "count/report.h"
 
@@ -11,5 +13,28 @@ namespace tallyroot {
 // before the wait for a key.
 void ReportAncestryLoop(Console& console, Report& report, std::int16_t generation,
                         std::int32_t total);
+
+// The report's lines on one channel, as they go to the screen and the copy.
+
+// The name and date lines centred by blanks in front, as the copy has them.
+void WriteHeaderLines(Console& console, Output out, const std::string& name_line,
+                      const std::string& date_line);
+// "Generation # n has count for percent percent out of 2^(n-1)".
+void WriteGenerationLine(Console& console, Output out, std::int16_t generation, std::int32_t count);
+// The last generation, the total and the first empty generation.
+void WriteClosingLines(Console& console, Output out, std::int16_t generation, std::int32_t total);
+// The loop message, where counting stopped and what was counted.
+void WriteLoopLines(Console& console, Output out, std::int16_t generation, std::int32_t total);
+// "There are no parents for RIN" and the RIN, with a line end.
+void WriteNoParentsLine(Console& console, Output out, std::int32_t rin);
+
+// What the report says when the ancestry loops back on itself.
+inline constexpr std::string_view kLoopMessage =
+    "The ancestry loops back on itself: an individual is his own ancestor.";
+
+// The template of a generation line's percentage.
+inline constexpr std::string_view kPercentTemplate = "###.######";
+// The percentage a generation line gives: count out of 2^(generation-1).
+double PercentOfPossible(std::int16_t generation, std::int32_t count);
 
 }  // namespace tallyroot

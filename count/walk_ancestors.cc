@@ -7,7 +7,7 @@
 #include "count/generation_list.h"
 #include "count/list_folder.h"
 #include "count/parents.h"
-#include "count/report_lines.h"
+#include "count/report_consumers.h"
 #include "database/readers.h"
 #include "platform/error_numbers.h"
 #include "platform/record_folder.h"
@@ -32,8 +32,11 @@ void Add(std::int32_t& counter, std::int32_t amount) {
   counter += amount;
 }
 
-// Writes the valid parents to the list; gives how many it wrote.
-std::int32_t ListParents(Console& console, FileChannel& list, const Parents& parents) {
+// Writes the valid parents of one line to the list of `generation`; gives
+// how many it wrote.
+std::int32_t ListParents(Console& console, WalkConsumer& consumer, FileChannel& list,
+                         std::int16_t generation, const Parents& parents) {
+  consumer.ParentsListed(generation, parents);
   std::int32_t written = 0;
   for (const std::int16_t parent : parents) {
     if (parent == 0) continue;
@@ -45,16 +48,18 @@ std::int32_t ListParents(Console& console, FileChannel& list, const Parents& par
 
 // Builds list `number` from the individuals of list number - 1; gives its
 // count. Only one RIN and one record of each kind are held at a time.
-std::int32_t BuildList(Console& console, std::string_view folder, const ListFolder& lists,
-                       int number, std::int32_t highest_rin, IndividualRecord& individual,
-                       MarriageRecord& marriage) {
+std::int32_t BuildList(Console& console, WalkConsumer& consumer, std::string_view folder,
+                       const ListFolder& lists, std::int16_t number, std::int32_t highest_rin,
+                       IndividualRecord& individual, MarriageRecord& marriage) {
+  // List `number` holds generation number + 1.
+  const auto generation = static_cast<std::int16_t>(number + 1);
   TextFileReader previous(ListName(lists, number - 1));
   FileChannel next(ListName(lists, number));
   std::int32_t count = 0;
   std::int32_t rin = 0;
   while (ReadListEntry(previous, rin)) {
     const Parents parents = ReadParents(folder, rin, highest_rin, individual, marriage);
-    Add(count, ListParents(console, next, parents));
+    Add(count, ListParents(console, consumer, next, generation, parents));
   }
   next.file.Close();
   return count;
@@ -77,48 +82,56 @@ bool CallsForLoopCheck(int generation, std::int32_t count, std::int32_t highest_
 // Before it, no list holds more than twice 32767 entries and there are at
 // most 60 lists, so time and disk stay bounded. A sound database passes the
 // check and is counted to its end as before.
-void WalkAncestors(Console& console, Report& report, std::string_view folder, std::int32_t rin,
-                   std::int32_t highest_rin, std::int16_t parents_marriage,
+void WalkAncestors(Console& console, WalkConsumer& consumer, std::string_view folder,
+                   std::int32_t rin, std::int32_t highest_rin, std::int16_t parents_marriage,
                    IndividualRecord& individual, MarriageRecord& marriage) {
   const RecordFolderScope reads(folder);
   ReadMarriage(folder, parents_marriage, marriage);
   const Parents parents = ValidParents(marriage, highest_rin);
   if (parents[0] == 0 && parents[1] == 0) {
-    ReportNoParents(console, report, rin);
+    consumer.NoParents(rin);
     return;
   }
   ListFolder lists(folder);
   std::int32_t count = 0;
   {
     FileChannel first(ListName(lists, 1));
-    count = ListParents(console, first, parents);
+    count = ListParents(console, consumer, first, kFirstListGeneration, parents);
     first.file.Close();
   }
   std::int32_t total = count;
   std::int16_t last = kFirstListGeneration;
-  ReportGeneration(console, report, last, count);
+  consumer.GenerationComplete(last, count);
 
   bool loop_checked = false;
   for (;;) {
     if (last == std::numeric_limits<std::int16_t>::max()) RaiseError(kOverflow);
     // List `last` holds generation last + 1.
-    count = BuildList(console, folder, lists, last, highest_rin, individual, marriage);
+    count = BuildList(console, consumer, folder, lists, last, highest_rin, individual, marriage);
     if (count == 0) break;
     const auto generation = static_cast<std::int16_t>(last + 1);
     if (!loop_checked && CallsForLoopCheck(generation, count, highest_rin)) {
       loop_checked = true;
       if (AncestryLoops(folder, highest_rin, parents_marriage, individual, marriage)) {
-        ReportAncestryLoop(console, report, last, total);
+        consumer.WalkLooped(last, total);
         DeleteLists(lists);
         return;
       }
     }
     Add(total, count);
     last = generation;
-    ReportGeneration(console, report, generation, count);
+    consumer.GenerationComplete(generation, count);
   }
-  ReportLastGeneration(console, report, last, total);
+  consumer.WalkComplete(last, total);
   DeleteLists(lists);
+}
+
+void WalkAncestors(Console& console, Report& report, std::string_view folder, std::int32_t rin,
+                   std::int32_t highest_rin, std::int16_t parents_marriage,
+                   IndividualRecord& individual, MarriageRecord& marriage) {
+  ScreenReport consumer(console, report);
+  WalkAncestors(console, consumer, folder, rin, highest_rin, parents_marriage, individual,
+                marriage);
 }
 
 }  // namespace tallyroot

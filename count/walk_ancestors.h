@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "count/report.h"
+#include "count/walk_consumer.h"
 #include "database/records.h"
 
 namespace tallyroot {
@@ -13,10 +14,15 @@ namespace tallyroot {
 // TR02.LST, ...) holds generation n + 1, each built from the parents of the
 // one before. The lists go in `folder`, or in a private scratch folder when
 // `folder` cannot be written, and are deleted (mask TR0*.LST) at the end.
-// Reports every generation with entries, then the last generation and the
-// total; a marriage without valid parents is ReportNoParents instead (no list
-// is made or deleted), and an ancestry that loops back on itself stops the
-// count with what was counted.
+// Tells `consumer` every line's parent places and every generation with
+// entries, then the last generation and the total; a marriage without valid
+// parents is NoParents instead (no list is made or deleted), and an ancestry
+// that loops back on itself stops the count with what was counted.
+void WalkAncestors(Console& console, WalkConsumer& consumer, std::string_view folder,
+                   std::int32_t rin, std::int32_t highest_rin, std::int16_t parents_marriage,
+                   IndividualRecord& individual, MarriageRecord& marriage);
+
+// The walk reported on the screen and in the report's copy (ScreenReport).
 void WalkAncestors(Console& console, Report& report, std::string_view folder, std::int32_t rin,
                    std::int32_t highest_rin, std::int16_t parents_marriage,
                    IndividualRecord& individual, MarriageRecord& marriage);

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "platform/file_identity.h"
-
 namespace tallyroot {
 
-bool NamesDatabaseFile(std::string_view folder, std::string_view dos_path) {
+bool IsDatabaseFile(std::string_view folder, const FileIdentity& file) {
   for (const std::string_view name : {kIndividualFileName, kMarriageFileName, kNameFileName}) {
-    if (SameExistingFile(dos_path, std::string(folder).append(name))) return true;
+    if (IdentifyFile(std::string(folder).append(name)) == file) return true;
   }
   return false;
 }

@@ -22,6 +22,11 @@ int OpenDescriptor(const std::string& host_path, int flags) {
   return descriptor;
 }
 
+bool ClearNonBlocking(int descriptor) {
+  const int flags = fcntl(descriptor, F_GETFL);
+  return flags >= 0 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
 // Linux keeps the name an open file was reached by under /proc; errno is
 // left as it was, since the caller is about to report it.
 std::string DescriptorPath(int descriptor) {

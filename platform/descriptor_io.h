@@ -13,6 +13,10 @@ namespace tallyroot {
 // umask. A descriptor, or -1 with errno set.
 int OpenDescriptor(const std::string& host_path, int flags);
 
+// Takes O_NONBLOCK off a descriptor opened with it so as not to wait in the
+// open; false with errno set when the host refuses.
+bool ClearNonBlocking(int descriptor);
+
 // The host path an open descriptor names, for error messages; empty when the
 // host cannot tell.
 std::string DescriptorPath(int descriptor);

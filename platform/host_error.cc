@@ -22,6 +22,7 @@ int ErrorNumberForErrno(int host_errno) {
       return kPermissionDenied;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return kDiskFull;
     case EMFILE:
     case ENFILE:

@@ -5,7 +5,7 @@
 namespace tallyroot {
 
 // The one table from host error codes (errno) to run-time error numbers:
-// ENOENT on a folder 76, on a file 53, EACCES 70, ENOSPC 61, EMFILE 67,
+// ENOENT on a folder 76, on a file 53, EACCES 70, ENOSPC (and EDQUOT, EFBIG) 61, EMFILE 67,
 // EIO 57, ENAMETOOLONG 64, ... Anything unknown is 75.
 int ErrorNumberForErrno(int host_errno);
 

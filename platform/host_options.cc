@@ -1,5 +1,8 @@
 #include "platform/host_options.h"
 
+#include <getopt.h>
+
+#include <charconv>
 #include <iostream>
 
 #include "platform/dos_path.h"
@@ -12,18 +15,59 @@ constexpr int kExitNow = 0;
 constexpr int kExitUsage = 2;
 
 constexpr char kUsage[] =
-    "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [--help] [--version]\n";
+    "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [-h] [-V]\n"
+    "       tallyroot [--drive X=DIR]... --count RIN [--database FOLDER] [--output FILE]\n"
+    "                 [--format text|csv|json|svg] [--list] [--cp437]\n";
 
 constexpr char kHelp[] =
     "Counts a person's ancestors, generation by generation, in a genealogy\n"
     "database. The program asks for everything else on its screen.\n"
     "\n"
-    "  --drive X=DIR     drive X: stands for the folder DIR (every drive stands\n"
-    "                    for the folder tallyroot was started in otherwise)\n"
-    "  --printer TARGET  print straight to the device or file TARGET instead of\n"
-    "                    sending each report to the print spooler (lp)\n"
-    "  --help            show this help and end\n"
-    "  --version         show the version and end\n";
+    "  --drive X=DIR      drive X: stands for the folder DIR (every drive stands\n"
+    "                     for the folder tallyroot was started in otherwise)\n"
+    "  --printer TARGET   print straight to the device or file TARGET instead of\n"
+    "                     sending each report to the print spooler (lp)\n"
+    "  -h, --help         show this help and end\n"
+    "  -V, --version      show the version and end\n"
+    "\n"
+    "Counting without the screen:\n"
+    "  --count RIN        count the ancestors of RIN, write the result and end\n"
+    "  --database FOLDER  the database folder, a DOS path or a Linux folder\n"
+    "                     (default: the working folder)\n"
+    "  --output FILE      write to FILE instead of standard output\n"
+    "  --format FORM      text (the report, default), csv, json or svg (a chart)\n"
+    "  --list             csv and json: each generation's ancestors, one by one\n"
+    "  --cp437            text: the report file's own bytes and CR LF line ends\n";
+
+// Values getopt_long gives for the options that have no short form.
+enum LongOnly : int {
+  kDrive = 256,
+  kPrinter,
+  kCount,
+  kDatabase,
+  kOutput,
+  kFormat,
+  kList,
+  kCp437,
+};
+
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"drive", required_argument, nullptr, kDrive},
+    {"printer", required_argument, nullptr, kPrinter},
+    {"count", required_argument, nullptr, kCount},
+    {"database", required_argument, nullptr, kDatabase},
+    {"output", required_argument, nullptr, kOutput},
+    {"format", required_argument, nullptr, kFormat},
+    {"list", no_argument, nullptr, kList},
+    {"cp437", no_argument, nullptr, kCp437},
+    {nullptr, 0, nullptr, 0},
+};
+
+// "+" stops at the first argument that is not an option, which the program
+// then refuses; ":" makes a missing value its own answer.
+constexpr char kShortOptions[] = "+:hV";
 
 HostOptions Refuse(HostOptions options, std::ostream& err, const std::string& problem) {
   err << "tallyroot: " << problem << "\n" << kUsage;
@@ -43,50 +87,144 @@ std::optional<DriveMapping> ParseDrive(std::string_view text) {
   return DriveMapping{drive, std::string(text.substr(kFolderStart))};
 }
 
+// A whole decimal number that fits 32 bits; the range of RINs is the
+// database's to check.
+std::optional<std::int32_t> ParseRin(std::string_view text) {
+  std::int32_t rin = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, rin);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return rin;
+}
+
+std::optional<BatchFormat> ParseFormat(std::string_view text) {
+  if (text == "text") return BatchFormat::kText;
+  if (text == "csv") return BatchFormat::kCsv;
+  if (text == "json") return BatchFormat::kJson;
+  if (text == "svg") return BatchFormat::kSvg;
+  return std::nullopt;
+}
+
+// The option getopt_long stopped at, as the user wrote it, without a value.
+std::string OffendingOption(const std::vector<char*>& argv, int index) {
+  const std::string written = argv[static_cast<std::size_t>(index)];
+  if (written.starts_with("--")) return written.substr(0, written.find('='));
+  return std::string("-") + static_cast<char>(optopt);
+}
+
+// The companions of --count make sense only with it, and --list and --cp437
+// only with the forms they change.
+std::optional<std::string> BatchConflict(const HostOptions& options, bool companions) {
+  if (!options.batch) {
+    if (companions) return "--database, --output, --format, --list and --cp437 go with --count";
+    return std::nullopt;
+  }
+  const BatchCountOptions& batch = *options.batch;
+  const bool tabular = batch.format == BatchFormat::kCsv || batch.format == BatchFormat::kJson;
+  if (batch.list && !tabular) return "--list goes with --format csv or json";
+  if (batch.cp437 && batch.format != BatchFormat::kText) return "--cp437 goes with --format text";
+  return std::nullopt;
+}
+
 }  // namespace
 
 HostOptions ParseHostOptions(const std::vector<std::string_view>& arguments, std::ostream& out,
                              std::ostream& err) {
+  // getopt_long wants a C argument vector with the program name first.
+  std::vector<std::string> texts{"tallyroot"};
+  texts.insert(texts.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  argv.reserve(texts.size() + 1);
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(texts.size());
+
   HostOptions options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string_view name = arguments[i];
-    std::optional<std::string_view> value;
-    if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != name.npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    }
-    const bool takes_value = name == "--drive" || name == "--printer";
-    if (!takes_value && value) {
-      return Refuse(options, err, "option " + std::string(name) + " takes no value");
-    }
-    if (takes_value && !value) {
-      if (i + 1 == arguments.size()) {
-        return Refuse(options, err, "option " + std::string(name) + " needs a value");
+  BatchCountOptions batch;
+  bool counting = false;
+  bool companions = false;
+  // 0 starts getopt_long afresh, so the options can be read more than once.
+  optind = 0;
+  opterr = 0;
+  for (;;) {
+    const int previous = optind == 0 ? 1 : optind;
+    const int choice = getopt_long(argc, argv.data(), kShortOptions, kOptions, nullptr);
+    if (choice == -1) break;
+    const std::string_view value = optarg != nullptr ? optarg : "";
+    switch (choice) {
+      case 'h':
+        out << kUsage << kHelp;
+        options.exit_status = kExitNow;
+        return options;
+      case 'V':
+        out << "tallyroot " << TALLYROOT_VERSION << "\n";
+        options.exit_status = kExitNow;
+        return options;
+      case kDrive: {
+        const std::optional<DriveMapping> drive = ParseDrive(value);
+        if (!drive)
+          return Refuse(options, err, "--drive wants X=DIR, not '" + std::string(value) + "'");
+        options.drives.push_back(*drive);
+        break;
       }
-      value = arguments[++i];
-    }
-    if (name == "--help") {
-      out << kUsage << kHelp;
-      options.exit_status = kExitNow;
-      return options;
-    }
-    if (name == "--version") {
-      out << "tallyroot " << TALLYROOT_VERSION << "\n";
-      options.exit_status = kExitNow;
-      return options;
-    }
-    if (name == "--drive") {
-      const std::optional<DriveMapping> drive = ParseDrive(*value);
-      if (!drive) {
-        return Refuse(options, err, "--drive wants X=DIR, not '" + std::string(*value) + "'");
+      case kPrinter:
+        if (value.empty()) return Refuse(options, err, "--printer needs a target");
+        options.printer_target = std::string(value);
+        break;
+      case kCount: {
+        const std::optional<std::int32_t> rin = ParseRin(value);
+        if (!rin)
+          return Refuse(options, err, "--count wants a RIN, not '" + std::string(value) + "'");
+        batch.rin = *rin;
+        counting = true;
+        break;
       }
-      options.drives.push_back(*drive);
-    } else if (name == "--printer") {
-      if (value->empty()) return Refuse(options, err, "--printer needs a target");
-      options.printer_target = std::string(*value);
-    } else {
-      return Refuse(options, err, "unknown argument '" + std::string(arguments[i]) + "'");
+      case kDatabase:
+        batch.database = std::string(value);
+        companions = true;
+        break;
+      case kOutput:
+        if (value.empty()) return Refuse(options, err, "--output needs a file name");
+        batch.output = std::string(value);
+        companions = true;
+        break;
+      case kFormat: {
+        const std::optional<BatchFormat> format = ParseFormat(value);
+        if (!format) {
+          return Refuse(options, err,
+                        "--format wants text, csv, json or svg, not '" + std::string(value) + "'");
+        }
+        batch.format = *format;
+        companions = true;
+        break;
+      }
+      case kList:
+        batch.list = true;
+        companions = true;
+        break;
+      case kCp437:
+        batch.cp437 = true;
+        companions = true;
+        break;
+      case ':':
+        return Refuse(options, err, "option " + OffendingOption(argv, previous) + " needs a value");
+      default: {
+        const std::string name = OffendingOption(argv, previous);
+        // A long option known but given a value is answered with its val.
+        if (name.starts_with("--") && optopt != 0) {
+          return Refuse(options, err, "option " + name + " takes no value");
+        }
+        return Refuse(options, err, "unknown option '" + name + "'");
+      }
     }
+  }
+  if (optind < argc) {
+    return Refuse(options, err,
+                  "unexpected argument '" + texts[static_cast<std::size_t>(optind)] + "'");
+  }
+  if (counting) options.batch = batch;
+  if (const auto conflict = BatchConflict(options, companions)) {
+    return Refuse(options, err, *conflict);
   }
   return options;
 }

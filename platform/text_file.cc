@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
+#include <mutex>
+#include <vector>
 
 #include "platform/descriptor_io.h"
 #include "platform/dos_path.h"
@@ -12,6 +15,7 @@
 #include "platform/folder_listing.h"
 #include "platform/host_error.h"
 #include "platform/name_match.h"
+#include "platform/new_file.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
@@ -24,17 +28,107 @@ constexpr std::size_t kReadChunkSize = 4096;
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
 
-int OpenFile(const std::string& host_path, int flags) {
-  const int descriptor = OpenDescriptor(host_path, flags);
+// A file as it stood when this program last wrote it. A new file can get
+// the inode of one just deleted, but not its change time, which only the
+// host sets.
+struct FileVersion {
+  FileIdentity identity;
+  std::int64_t size = 0;
+  std::int64_t changed_seconds = 0;
+  std::int64_t changed_nanoseconds = 0;
+  bool operator==(const FileVersion&) const = default;
+};
+
+std::optional<FileVersion> VersionOf(int descriptor) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) return std::nullopt;
+  return FileVersion{
+      {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
+      status.st_size,
+      status.st_ctim.tv_sec,
+      status.st_ctim.tv_nsec};
+}
+
+// The files this program made new, by host path. Between writing a list and
+// reading it back, anyone who can write the folder could put another file
+// under its name; the version kept here tells.
+class MadeFiles {
+ public:
+  void Note(const std::string& host_path, int descriptor) {
+    const std::optional<FileVersion> version = VersionOf(descriptor);
+    const std::lock_guard<std::mutex> hold(mutex_);
+    // A file the host cannot describe can never be read back as ours.
+    made_[host_path] = version.value_or(FileVersion{});
+  }
+  void Forget(const std::string& host_path) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    made_.erase(host_path);
+  }
+  // False for a name this program made that now holds another file, or the
+  // same file changed since it was last written here.
+  bool StillOurs(const std::string& host_path, int descriptor) {
+    const std::optional<FileVersion> version = VersionOf(descriptor);
+    const std::lock_guard<std::mutex> hold(mutex_);
+    const auto made = made_.find(host_path);
+    return made == made_.end() || (version && made->second == *version);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, FileVersion> made_;
+};
+
+MadeFiles& Made() {
+  static MadeFiles files;
+  return files;
+}
+
+int MakeNewFile(const std::string& host_path) {
+  const int descriptor = CreateNewFile(host_path);
+  Made().Note(host_path, descriptor);
+  return descriptor;
+}
+
+// Opened without O_TRUNC, so that `check` sees the file before anything in
+// it is lost; a device or FIFO has nothing to empty.
+int OpenUsersFile(const std::string& host_path, const OpenedFileCheck& check) {
+  const int descriptor = OpenDescriptor(host_path, O_WRONLY | O_CREAT | O_NONBLOCK);
   if (descriptor < 0) RaiseHostError(host_path);
+  try {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) RaiseHostError(host_path);
+    check(FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                       static_cast<std::uint64_t>(status.st_ino)});
+    if (S_ISREG(status.st_mode) && ftruncate(descriptor, 0) != 0) RaiseHostError(host_path);
+    if (!ClearNonBlocking(descriptor)) RaiseHostError(host_path);
+  } catch (...) {
+    close(descriptor);
+    throw;
+  }
+  return descriptor;
+}
+
+int OpenMadeFile(const std::string& host_path) {
+  const int descriptor = OpenRegularFile(host_path);
+  if (!Made().StillOurs(host_path, descriptor)) {
+    close(descriptor);
+    RaiseError(kPathFileAccessError, host_path);
+  }
   return descriptor;
 }
 
 }  // namespace
 
+TextFileWriter::TextFileWriter(const NewFileName& name)
+    : host_path_(HostPath(name.dos_path)), made_new_(true), descriptor_(MakeNewFile(host_path_)) {}
+
 TextFileWriter::TextFileWriter(std::string_view dos_path)
+    : TextFileWriter(dos_path, [](const FileIdentity&) {}) {}
+
+TextFileWriter::TextFileWriter(std::string_view dos_path, const OpenedFileCheck& check)
     : host_path_(HostPath(dos_path)),
-      descriptor_(OpenFile(host_path_, O_WRONLY | O_CREAT | O_TRUNC)) {}
+      made_new_(false),
+      descriptor_(OpenUsersFile(host_path_, check)) {}
 
 // The destructor runs on its own only while an error that has already been
 // raised unwinds the program (after Close there is nothing left to do). It
@@ -68,13 +162,14 @@ void TextFileWriter::Close() {
     errno = saved_errno;
     RaiseHostError(host_path_);
   }
+  if (made_new_) Made().Note(host_path_, descriptor);
   // A file system that writes late (a network share, a full quota) reports
   // its failure here.
   if (close(descriptor) != 0 && errno != EINTR) RaiseHostError(host_path_);
 }
 
 TextFileReader::TextFileReader(std::string_view dos_path)
-    : host_path_(HostPath(dos_path)), descriptor_(OpenFile(host_path_, O_RDONLY)) {}
+    : host_path_(HostPath(dos_path)), descriptor_(OpenMadeFile(host_path_)) {}
 
 TextFileReader::~TextFileReader() { close(descriptor_); }
 
@@ -112,6 +207,25 @@ bool TextFileReader::ReadLine(std::string& line) {
   }
 }
 
+namespace {
+
+// The regular files of `names` in `host_folder` that match `mask`: folders,
+// links and devices that happen to match are not ours to remove.
+std::vector<std::string> MatchingFiles(const std::string& host_folder,
+                                       const std::vector<std::string>& names,
+                                       std::string_view mask) {
+  std::vector<std::string> paths;
+  for (const std::string& name : names) {
+    if (!NameMatchesMask(name, mask)) continue;
+    std::string path = JoinHostPath(host_folder, name);
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) paths.push_back(path);
+  }
+  return paths;
+}
+
+}  // namespace
+
 void DeleteFilesMatching(std::string_view dos_folder, std::string_view mask) {
   const std::string folder = HostPath(dos_folder);
   const auto names = FolderNames(folder);
@@ -119,14 +233,19 @@ void DeleteFilesMatching(std::string_view dos_folder, std::string_view mask) {
     if (errno == ENOENT || errno == ENOTDIR) RaiseError(kPathNotFound, folder);
     RaiseHostError(folder);
   }
-  for (const std::string& name : *names) {
-    if (!NameMatchesMask(name, mask)) continue;
-    const std::string path = JoinHostPath(folder, name);
-    struct stat status {};
-    // Folders, links and devices that happen to match are not ours to remove.
-    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+  for (const std::string& path : MatchingFiles(folder, *names, mask)) {
     // A file that has gone in the meantime is as good as deleted.
     if (unlink(path.c_str()) != 0 && errno != ENOENT) RaiseHostError(path);
+    Made().Forget(path);
+  }
+}
+
+void DiscardFilesMatching(const std::string& host_folder, std::string_view mask) noexcept {
+  const auto names = FolderNames(host_folder);
+  if (!names) return;
+  for (const std::string& path : MatchingFiles(host_folder, *names, mask)) {
+    unlink(path.c_str());
+    Made().Forget(path);
   }
 }
 

@@ -6,10 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake make pkgconf libncurses-dev ncurses-base)
+# cups-client brings lp, the print spooler's command that "Printer and Screen" uses.
+packages=(g++ cmake make pkgconf libncurses-dev ncurses-base cups-client)
 build_options=(-DTALLYROOT_TESTS=OFF -DTALLYROOT_BENCHMARKS=OFF)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev clang-format clang-tidy)
+  packages+=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev clang-format
+    clang-tidy groff-base librsvg2-bin)
   build_options=(-DTALLYROOT_TESTS=ON -DTALLYROOT_BENCHMARKS=ON -DTALLYROOT_WERROR=ON)
 fi
 

@@ -1,9 +1,11 @@
 #include "count/report.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -240,6 +242,105 @@ TEST(ProduceReport, ADatabaseFileIsNeverTakenForTheReport) {
                   ReadBytes(folder.File("NAME2.DAT")),
               before);
   }
+}
+
+// The database-file guard looks at the file the report opened, so a link
+// or a hard link from another folder is found out as surely as a spelling.
+TEST(ProduceReport, ADatabaseFileReachedByALinkIsRefusedAsOpened) {
+  TempFolder folder;
+  folder.Build(kSmithFamily);
+  TempFolder elsewhere;
+  std::filesystem::create_symlink(folder.File("INDIV2.DAT"), elsewhere.File("link.txt"));
+  std::filesystem::create_hard_link(folder.File("MARR2.DAT"), elsewhere.File("hard.txt"));
+  for (const char* name : {"link.txt", "hard.txt"}) {
+    ReportRun run(folder, "3" + elsewhere.File(name) + "{Enter}x");
+    EXPECT_EQ(RaisedError([&] { run.Run(); }), 70) << name;
+  }
+}
+
+// A report named like a list in the database folder would be overwritten
+// by the walk and deleted with its lists: it is refused with 70, by any
+// spelling of the folder, and nothing is created. The same name elsewhere
+// is an ordinary report.
+TEST(ProduceReport, AReportNamedLikeAListIsRefused) {
+  TempFolder folder;
+  folder.Build(kSmithFamily);
+  TempFolder elsewhere;
+  std::filesystem::create_directory_symlink(folder.path(), elsewhere.File("db"));
+  for (const std::string& name :
+       {folder.DatabaseFolder() + "TR01.LST", folder.DatabaseFolder() + "tr05.lst",
+        folder.DatabaseFolder() + "TR0.LST", elsewhere.File("db") + "/Tr02.Lst"}) {
+    ReportRun run(folder, "3" + name + "{Enter}x");
+    EXPECT_EQ(RaisedError([&] { run.Run(); }), 70) << name;
+    EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT ") << name;
+  }
+  ReportRun run(folder, "3" + elsewhere.File("TR01.LST") + "{Enter}x");
+  run.Run();
+  EXPECT_EQ(ReadBytes(elsewhere.File("TR01.LST")), kSmithReport);
+}
+
+// The default report file is made new: whatever was planted under its name
+// is replaced, nothing it points at changes, and nothing waits.
+TEST(ProduceReport, WhatStandsUnderTheDefaultNameIsReplacedNotWrittenThrough) {
+  const struct {
+    const char* name;
+    std::function<void(const TempFolder& folder, const TempFolder& outside)> plant;
+  } cases[] = {
+      {"a link to a file outside",
+       [](const TempFolder& folder, const TempFolder& outside) {
+         std::filesystem::create_symlink(outside.File("notes.txt"), folder.File("PRINT.DAT"));
+       }},
+      {"a link to a database file",
+       [](const TempFolder& folder, const TempFolder&) {
+         std::filesystem::create_symlink("NAME2.DAT", folder.File("PRINT.DAT"));
+       }},
+      {"a dangling link",
+       [](const TempFolder& folder, const TempFolder& outside) {
+         std::filesystem::create_symlink(outside.File("created.txt"), folder.File("print.dat"));
+       }},
+      {"a hard link to a file outside",
+       [](const TempFolder& folder, const TempFolder& outside) {
+         std::filesystem::create_hard_link(outside.File("notes.txt"), folder.File("PRINT.DAT"));
+       }},
+      {"a FIFO",
+       [](const TempFolder& folder, const TempFolder&) {
+         ASSERT_EQ(mkfifo(folder.File("PRINT.DAT").c_str(), 0666), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    folder.Build(kSmithFamily);
+    TempFolder outside;
+    WriteBytes(outside.File("notes.txt"), "my notes\n");
+    c.plant(folder, outside);
+    const std::string report_name =
+        std::filesystem::exists(std::filesystem::symlink_status(folder.File("print.dat")))
+            ? "print.dat"
+            : "PRINT.DAT";
+    ReportRun run(folder, "3{Enter}x");
+    run.Run();
+    EXPECT_TRUE(std::filesystem::is_regular_file(
+        std::filesystem::symlink_status(folder.File(report_name))));
+    EXPECT_EQ(ReadBytes(folder.File(report_name)), kSmithReport);
+    EXPECT_EQ(ReadBytes(outside.File("notes.txt")), "my notes\n");
+    EXPECT_FALSE(std::filesystem::exists(outside.File("created.txt")));
+  }
+}
+
+// What cannot be replaced or opened without waiting ends with its number:
+// a folder under the default name (75), a FIFO without a reader typed as the
+// report (75, at once rather than never).
+TEST(ProduceReport, AReportFileThatCannotBeMadeEndsWithError75) {
+  TempFolder folder;
+  folder.Build(kSmithFamily);
+  std::filesystem::create_directory(folder.File("PRINT.DAT"));
+  ReportRun by_default(folder, "3{Enter}x");
+  EXPECT_EQ(RaisedError([&] { by_default.Run(); }), 75);
+  TempFolder elsewhere;
+  ASSERT_EQ(mkfifo(elsewhere.File("pipe").c_str(), 0666), 0);
+  ReportRun typed(folder, "3" + elsewhere.File("pipe") + "{Enter}x");
+  EXPECT_EQ(RaisedError([&] { typed.Run(); }), 75);
 }
 
 // Up to generation 17 the report fits below its header; from generation 18

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "database/readers.h"
+#include "platform/terminal_headless.h"
 #include "tests/count/families.h"
 #include "tests/support/generation_lists.h"
 #include "tests/support/temp_folder.h"
@@ -214,25 +216,50 @@ TEST(WalkAncestors, DeletesEveryListOfTheMaskIncludingOnesLeftBehind) {
   EXPECT_TRUE(std::filesystem::exists(folder.File("TR1.LST")));
 }
 
+// The lists in a folder, by name, as the first key wait finds them.
+class ListsAtKeyWait : public HeadlessTerminal {
+ public:
+  explicit ListsAtKeyWait(const TempFolder& folder) : folder_(folder) {}
+  std::string TakeKeyText(bool wait) override {
+    if (wait && !seen_) {
+      seen_ = true;
+      for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".LST")) lists[name] = ReadBytes(entry.path().string());
+      }
+    }
+    return HeadlessTerminal::TakeKeyText(wait);
+  }
+  std::map<std::string, std::string> lists;
+
+ private:
+  const TempFolder& folder_;
+  bool seen_ = false;
+};
+
 // While the report waits for its key the lists are still there: each holds
-// its generation in the order found, and the last one is empty.
+// its generation in the order found, and the last one is empty. A walk
+// that leaves by an exception (here the script's end) takes them along.
 TEST(WalkAncestors, ListsHoldEachGenerationInTheOrderFound) {
   TempFolder folder;
   folder.Build(kSmithFamily);
   const std::string database = folder.DatabaseFolder();
-  TestConsole test;
+  ListsAtKeyWait terminal(folder);
+  testing::RecordingPrinter printer;
+  Console console(terminal, printer);
   Report report;
   IndividualRecord individual;
   MarriageRecord marriage;
   ReadIndividual(database, 1, individual);
-  EXPECT_THROW(WalkAncestors(test.console, report, database, 1, ReadHighestRin(database),
+  EXPECT_THROW(WalkAncestors(console, report, database, 1, ReadHighestRin(database),
                              individual.parents_marriage, individual, marriage),
                KeysExhausted);
-  EXPECT_EQ(ReadBytes(folder.File("TR01.LST")), " 2 \r\n 3 \r\n");
-  EXPECT_EQ(ReadBytes(folder.File("TR02.LST")), " 4 \r\n 5 \r\n 6 \r\n 7 \r\n");
-  EXPECT_EQ(ReadBytes(folder.File("TR03.LST")), " 8 \r\n");
-  EXPECT_EQ(ReadBytes(folder.File("TR04.LST")), "");
-  EXPECT_EQ(GenerationListsIn(folder), 4);
+  EXPECT_EQ(terminal.lists,
+            (std::map<std::string, std::string>{{"TR01.LST", " 2 \r\n 3 \r\n"},
+                                                {"TR02.LST", " 4 \r\n 5 \r\n 6 \r\n 7 \r\n"},
+                                                {"TR03.LST", " 8 \r\n"},
+                                                {"TR04.LST", ""}}));
+  EXPECT_EQ(GenerationListsIn(folder), 0);
 }
 
 // Without a parent the walk makes no list and so has none to delete: a list

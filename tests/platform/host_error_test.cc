@@ -14,9 +14,9 @@ TEST(ErrorNumberForErrno, TurnsHostCodesIntoRunTimeErrors) {
     int host_errno;
     int number;
   } cases[] = {
-      {ENOENT, 53},       {ENOTDIR, 76}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70},
-      {ENOSPC, 61},       {EDQUOT, 61},  {EMFILE, 67}, {ENFILE, 67}, {EIO, 57},
-      {ENAMETOOLONG, 64}, {EISDIR, 75},  {EBUSY, 75},  {ELOOP, 75},  {0, 75},
+      {ENOENT, 53}, {ENOTDIR, 76}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70}, {ENOSPC, 61},
+      {EDQUOT, 61}, {EFBIG, 61},   {EMFILE, 67}, {ENFILE, 67}, {EIO, 57},   {ENAMETOOLONG, 64},
+      {EISDIR, 75}, {EBUSY, 75},   {ELOOP, 75},  {0, 75},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ErrorNumberForErrno(c.host_errno), c.number) << c.host_errno;

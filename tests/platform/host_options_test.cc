@@ -23,8 +23,8 @@ Parsed Parse(const std::vector<std::string_view>& arguments) {
   return {std::move(options), out.str(), err.str()};
 }
 
-constexpr char kUsageLine[] =
-    "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [--help] [--version]\n";
+constexpr char kUsageStart[] = "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [-h] [-V]\n";
+constexpr char kUsageEnd[] = "[--format text|csv|json|svg] [--list] [--cp437]\n";
 
 TEST(ParseHostOptions, TakesTheOptionsItKnows) {
   const struct {
@@ -40,6 +40,7 @@ TEST(ParseHostOptions, TakesTheOptionsItKnows) {
        "",
        {{'C', "/home/anna"}, {'D', "rel/dir"}}},
       {{"--drive=E=/data=old", "--printer", "p"}, "p", {{'E', "/data=old"}}},
+      {{"--printer", "p", "--"}, "p", {}},
   };
   for (const auto& c : cases) {
     const Parsed parsed = Parse(c.arguments);
@@ -51,44 +52,102 @@ TEST(ParseHostOptions, TakesTheOptionsItKnows) {
   }
 }
 
-TEST(ParseHostOptions, HelpAndVersionEndAtOnce) {
-  const Parsed help = Parse({"--help", "--bogus"});
-  EXPECT_EQ(help.options.exit_status, 0);
-  EXPECT_TRUE(help.out.starts_with(kUsageLine)) << help.out;
-  EXPECT_NE(help.out.find("--drive X=DIR"), std::string::npos);
-  EXPECT_EQ(help.err, "");
+TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
+  BatchCountOptions defaults;
+  defaults.rin = 12;
+  BatchCountOptions every;
+  every.rin = -3;
+  every.database = "C:\\FAMILY";
+  every.output = "out.csv";
+  every.format = BatchFormat::kCsv;
+  every.list = true;
+  BatchCountOptions cp437 = defaults;
+  cp437.cp437 = true;
+  BatchCountOptions svg = defaults;
+  svg.format = BatchFormat::kSvg;
+  svg.database = "";
+  const struct {
+    std::vector<std::string_view> arguments;
+    BatchCountOptions batch;
+  } cases[] = {
+      {{"--count", "12"}, defaults},
+      {{"--count=12", "--format", "text"}, defaults},
+      {{"--list", "--format=csv", "--output", "out.csv", "--database", "C:\\FAMILY", "--count",
+        "-3"},
+       every},
+      {{"--count", "12", "--cp437"}, cp437},
+      {{"--count", "12", "--format", "svg", "--database="}, svg},
+      {{"--count", "7", "--count", "12"}, defaults},
+  };
+  for (const auto& c : cases) {
+    const Parsed parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.options.exit_status, std::nullopt) << parsed.err;
+    EXPECT_EQ(parsed.options.batch, c.batch) << c.arguments.back();
+  }
+  EXPECT_EQ(Parse({"--printer", "p"}).options.batch, std::nullopt);
+}
 
-  const Parsed version = Parse({"--version"});
-  EXPECT_EQ(version.options.exit_status, 0);
-  EXPECT_TRUE(version.out.starts_with("tallyroot ")) << version.out;
-  EXPECT_GT(version.out.size(), std::string("tallyroot \n").size());
-  EXPECT_TRUE(version.out.ends_with("\n"));
+TEST(ParseHostOptions, HelpAndVersionEndAtOnce) {
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{"--help", "--bogus"}, {"-h"}, {"--count", "1", "-h"}}) {
+    const Parsed help = Parse(arguments);
+    EXPECT_EQ(help.options.exit_status, 0);
+    EXPECT_TRUE(help.out.starts_with(kUsageStart)) << help.out;
+    EXPECT_NE(help.out.find("--drive X=DIR"), std::string::npos);
+    EXPECT_NE(help.out.find("--count RIN"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+  }
+
+  for (const std::string_view option : {"--version", "-V"}) {
+    const Parsed version = Parse({option});
+    EXPECT_EQ(version.options.exit_status, 0);
+    EXPECT_TRUE(version.out.starts_with("tallyroot ")) << version.out;
+    EXPECT_GT(version.out.size(), std::string("tallyroot \n").size());
+    EXPECT_TRUE(version.out.ends_with("\n"));
+  }
 }
 
 TEST(ParseHostOptions, RefusesAnythingElseWithTheUsageLineAndStatusTwo) {
-  const std::vector<std::string_view> cases[] = {
-      {"--bogus"},
-      {"C:\\STH\\DATA"},
-      {""},
-      {"--printer"},
-      {"--printer", ""},
-      {"--printer="},
-      {"--drive"},
-      {"--drive", "C"},
-      {"--drive", "C="},
-      {"--drive", "1=/x"},
-      {"--drive", "CC=/x"},
-      {"--drive", "=/x"},
-      {"--help=yes"},
-      {"-h"},
-      {"--bogus", "--help"},
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string problem;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--bogus=1"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"C:\\STH\\DATA"}, "unexpected argument 'C:\\STH\\DATA'"},
+      {{""}, "unexpected argument ''"},
+      {{"--", "--help"}, "unexpected argument '--help'"},
+      {{"--printer"}, "option --printer needs a value"},
+      {{"--printer", ""}, "--printer needs a target"},
+      {{"--printer="}, "--printer needs a target"},
+      {{"--drive"}, "option --drive needs a value"},
+      {{"--drive", "C"}, "--drive wants X=DIR, not 'C'"},
+      {{"--drive", "C="}, "--drive wants X=DIR, not 'C='"},
+      {{"--drive", "1=/x"}, "--drive wants X=DIR, not '1=/x'"},
+      {{"--drive", "CC=/x"}, "--drive wants X=DIR, not 'CC=/x'"},
+      {{"--drive", "=/x"}, "--drive wants X=DIR, not '=/x'"},
+      {{"--help=yes"}, "option --help takes no value"},
+      {{"--bogus", "--help"}, "unknown option '--bogus'"},
+      {{"--count"}, "option --count needs a value"},
+      {{"--count", "12x"}, "--count wants a RIN, not '12x'"},
+      {{"--count", ""}, "--count wants a RIN, not ''"},
+      {{"--count", "99999999999"}, "--count wants a RIN, not '99999999999'"},
+      {{"--count", "1", "--format", "xml"}, "--format wants text, csv, json or svg, not 'xml'"},
+      {{"--count", "1", "--output="}, "--output needs a file name"},
+      {{"--count", "1", "--list"}, "--list goes with --format csv or json"},
+      {{"--count", "1", "--list", "--format", "svg"}, "--list goes with --format csv or json"},
+      {{"--count", "1", "--cp437", "--format", "csv"}, "--cp437 goes with --format text"},
+      {{"--format", "csv"}, "--database, --output, --format, --list and --cp437 go with --count"},
+      {{"--database", "A:"}, "--database, --output, --format, --list and --cp437 go with --count"},
   };
-  for (const auto& arguments : cases) {
-    const Parsed parsed = Parse(arguments);
-    const std::string shown = arguments[0].empty() ? "(empty)" : std::string(arguments.back());
+  for (const auto& c : cases) {
+    const Parsed parsed = Parse(c.arguments);
+    const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments.back());
     EXPECT_EQ(parsed.options.exit_status, 2) << shown;
-    EXPECT_TRUE(parsed.err.starts_with("tallyroot: ")) << shown << ": " << parsed.err;
-    EXPECT_TRUE(parsed.err.ends_with(kUsageLine)) << shown << ": " << parsed.err;
+    EXPECT_TRUE(parsed.err.starts_with("tallyroot: " + c.problem + "\n" + kUsageStart))
+        << shown << ": " << parsed.err;
+    EXPECT_TRUE(parsed.err.ends_with(kUsageEnd)) << shown << ": " << parsed.err;
     EXPECT_EQ(parsed.out, "") << shown;
   }
 }

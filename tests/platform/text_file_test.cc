@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/run_time_error.h"
 #include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 
@@ -50,6 +51,25 @@ TEST(TextFileWriter, DestructorPutsOutWhatWasWritten) {
   TempFolder temp;
   { TextFileWriter(temp.DatabaseFolder() + "TR02.LST").Write(" 7 \r\n"); }
   EXPECT_EQ(ReadBytes(temp.File("TR02.LST")), " 7 \r\n");
+}
+
+// A file the user named is looked at as opened, before a byte of it is lost:
+// a refusal leaves it whole; otherwise it is emptied and written.
+TEST(TextFileWriter, AUsersFileIsCheckedBeforeItIsEmptied) {
+  TempFolder temp;
+  WriteBytes(temp.File("REPORT.TXT"), "earlier report");
+  const auto identity = IdentifyFile(temp.DatabaseFolder() + "REPORT.TXT");
+  ASSERT_TRUE(identity);
+  const OpenedFileCheck refuse_it = [&](const FileIdentity& opened) {
+    if (opened == *identity) RaiseError(70);
+  };
+  EXPECT_EQ(RaisedError([&] { TextFileWriter(temp.DatabaseFolder() + "REPORT.TXT", refuse_it); }),
+            70);
+  EXPECT_EQ(ReadBytes(temp.File("REPORT.TXT")), "earlier report");
+  TextFileWriter file(temp.DatabaseFolder() + "REPORT.TXT", [](const FileIdentity&) {});
+  file.Write("new\r\n");
+  file.Close();
+  EXPECT_EQ(ReadBytes(temp.File("REPORT.TXT")), "new\r\n");
 }
 
 TEST(TextFileWriter, RaisesTheHostsError) {

@@ -299,3 +299,9 @@ return_to_system() {
   tmux_type 0
   tmux_wait_for "program ended: status 0, terminal modes restored"
 }
+
+# From now on appends every byte the pane's program writes to the terminal
+# to the file.
+tmux_record_output() {
+  _tmux pipe-pane -o -t "$TMUX_SESSION" "cat >>$(printf '%q' "$1")"
+}

@@ -1,0 +1,229 @@
+#include "app/batch_count.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/batch_formats.h"
+#include "app/main_flow.h"
+#include "app/refusals.h"
+#include "count/ancestor_tally.h"
+#include "count/report_consumers.h"
+#include "count/report_header.h"
+#include "count/report_lines.h"
+#include "count/walk_ancestors.h"
+#include "database/file_names.h"
+#include "database/readers.h"
+#include "platform/dos_path.h"
+#include "platform/error_description.h"
+#include "platform/error_numbers.h"
+#include "platform/run_time_error.h"
+#include "platform/scratch_folder.h"
+#include "platform/terminal_headless.h"
+#include "platform/utf8_text.h"
+
+namespace tallyroot {
+
+namespace {
+
+constexpr int kCounted = 0;
+constexpr int kFailed = 1;
+constexpr std::string_view kCrLf = "\r\n";
+constexpr char kReportName[] = "REPORT.TXT";
+
+// The walk never prints; should anything try, there is no printer.
+class NoPrinter final : public Printer {
+ public:
+  void Write(std::string_view /*bytes*/) override { RaiseError(kDeviceUnavailable); }
+  void EndDocument() override {}
+};
+
+// Where the result goes: the named file, created as a report file is, or
+// the stream.
+class BatchOutput {
+ public:
+  BatchOutput(const std::string& output, std::string_view folder, std::ostream& out) : out_(out) {
+    if (output.empty()) return;
+    // A result named like a database file would wipe that file out; the
+    // file is checked as opened, before it is emptied.
+    file_ = std::make_unique<TextFileWriter>(output, [&](const FileIdentity& opened) {
+      if (IsDatabaseFile(folder, opened)) RaiseError(kPermissionDenied, HostPath(output));
+    });
+  }
+  void Write(std::string_view bytes) {
+    if (file_) {
+      file_->Write(bytes);
+    } else {
+      out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+  }
+  void Close() {
+    if (file_) {
+      file_->Close();
+    } else if (!out_.flush()) {
+      RaiseError(kDeviceIoError, "standard output");
+    }
+  }
+
+ private:
+  std::ostream& out_;
+  std::unique_ptr<TextFileWriter> file_;
+};
+
+// The report file's bytes as UTF-8 text: CR LF becomes LF and every other
+// byte the glyph the screen shows for it.
+std::string Utf8Lines(std::string_view report) {
+  std::string text;
+  for (std::size_t start = 0; start < report.size();) {
+    const std::size_t end = std::min(report.find(kCrLf, start), report.size());
+    text += Utf8FromCp437(report.substr(start, end - start));
+    if (end < report.size()) text += '\n';
+    start = end + kCrLf.size();
+  }
+  return text;
+}
+
+std::string ReadWholeFile(const std::string& host_path) {
+  std::ifstream in(host_path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Everything a count needs about its starting individual.
+struct Start {
+  std::string folder;
+  std::int32_t rin = 0;
+  std::int32_t highest_rin = 0;
+  IndividualRecord individual;
+};
+
+void Walk(Console& console, WalkConsumer& consumer, const Start& start) {
+  // The walk reads ancestors into its own buffers.
+  IndividualRecord ancestor;
+  MarriageRecord marriage;
+  WalkAncestors(console, consumer, start.folder, start.rin, start.highest_rin,
+                start.individual.parents_marriage, ancestor, marriage);
+}
+
+// The report as "File and Screen" writes its file, made in a scratch folder
+// and then passed on; what was written stays when an error stops the walk.
+void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& output) {
+  const ScratchFolder scratch;
+  const std::string report_path = scratch.path() + kReportName;
+  std::optional<RunTimeError> failure;
+  {
+    FileChannel copy(report_path);
+    try {
+      WriteHeaderLines(console, ToFile(copy),
+                       ReadNameLine(start.folder, start.individual, start.rin),
+                       DateLine(DateText(console)));
+      CopyReport consumer(console, ToFile(copy));
+      Walk(console, consumer, start);
+      copy.file.Close();
+    } catch (const RunTimeError& error) {
+      // Leaving the block puts out what was written, as after an error the
+      // screen's count leaves its report file.
+      failure = error;
+    }
+  }
+  const std::string report = ReadWholeFile(report_path);
+  output.Write(cp437 ? report : Utf8Lines(report));
+  if (failure) throw *failure;
+}
+
+std::string IsoDate(const CalendarDate& date) {
+  char text[sizeof "YYYY-MM-DD"];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& options,
+                                    const Start& start, BatchOutput& output) {
+  const BatchWrite write = [&output](std::string_view bytes) { output.Write(bytes); };
+  CountSubject subject;
+  subject.rin = start.rin;
+  subject.name = Utf8FromCp437(ReadJoinedNames(start.folder, start.individual));
+  subject.date = IsoDate(console.today());
+  switch (options.format) {
+    case BatchFormat::kCsv:
+      return MakeCsvSink(write, start.folder, options.list);
+    case BatchFormat::kJson:
+      return MakeJsonSink(write, subject, start.folder, options.list);
+    case BatchFormat::kSvg:
+    case BatchFormat::kText:
+      break;
+  }
+  return MakeSvgSink(write, subject);
+}
+
+// The figures of the walk in csv, json or svg; an error still ends the
+// output in its form.
+WalkEnding CountToTally(Console& console, const BatchCountOptions& options, const Start& start,
+                        BatchOutput& output) {
+  const std::unique_ptr<BatchSink> sink = MakeSink(console, options, start, output);
+  AncestorTally tally(*sink, options.list);
+  try {
+    Walk(console, tally, start);
+  } catch (const RunTimeError& error) {
+    sink->Failed(tally.totals(), DescribeError(error));
+    throw;
+  }
+  return tally.totals().ending;
+}
+
+int Refused(std::ostream& err, const std::string& refusal) {
+  err << "tallyroot: " << refusal << '\n';
+  return kFailed;
+}
+
+int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
+          std::ostream& err) {
+  Start start;
+  start.folder = DatabaseFolderFromReply(options.database);
+  start.rin = options.rin;
+  start.highest_rin = ReadHighestRin(start.folder);
+  if (const auto refusal = RinRangeRefusal(start.rin, start.highest_rin)) {
+    return Refused(err, *refusal);
+  }
+  ReadIndividual(start.folder, start.rin, start.individual);
+  if (const auto refusal = IndividualRefusal(start.individual)) return Refused(err, *refusal);
+
+  // After an error what was written still goes out: the file as its writer
+  // leaves it, standard output at exit.
+  BatchOutput output(options.output, start.folder, out);
+  if (options.format == BatchFormat::kText) {
+    CountToText(console, start, options.cp437, output);
+  } else {
+    const WalkEnding ending = CountToTally(console, options, start, output);
+    // Only csv has no place of its own to say so.
+    if (ending == WalkEnding::kLoop && options.format == BatchFormat::kCsv) {
+      err << "tallyroot: " << kLoopMessage << '\n';
+    }
+  }
+  output.Close();
+  return kCounted;
+}
+
+}  // namespace
+
+int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::ostream& out,
+                       std::ostream& err) {
+  try {
+    return Count(console, options, out, err);
+  } catch (const RunTimeError& error) {
+    err << "tallyroot: " << DescribeError(error) << '\n';
+    return kFailed;
+  }
+}
+
+int RunBatchCount(const BatchCountOptions& options) {
+  HeadlessTerminal no_terminal;
+  NoPrinter no_printer;
+  Console console(no_terminal, no_printer);
+  return CountWithoutScreen(console, options, std::cout, std::cerr);
+}
+
+}  // namespace tallyroot

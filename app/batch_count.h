@@ -1,0 +1,23 @@
+#pragma once
+
+#include <ostream>
+
+#include "console/text_console.h"
+#include "platform/host_options.h"
+
+namespace tallyroot {
+
+// The count of `options.rin` without the screen: the same checks, walk,
+// lists and errors as the screen's count, the result written in the asked
+// form to options.output or, when none is named, to `out`. A refusal or an
+// error is one line on `err`. Gives the exit status: 0 when counted (to the
+// last generation or to a loop), 1 when refused or failed. `console` only
+// carries the date and the channels the walk writes its lists through.
+int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::ostream& out,
+                       std::ostream& err);
+
+// CountWithoutScreen on a console without a terminal, with standard output
+// and standard error.
+int RunBatchCount(const BatchCountOptions& options);
+
+}  // namespace tallyroot

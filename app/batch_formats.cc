@@ -1,0 +1,203 @@
+#include "app/batch_formats.h"
+
+#include <string>
+#include <vector>
+
+#include "console/number_text.h"
+#include "count/report_header.h"
+#include "count/report_lines.h"
+#include "database/readers.h"
+#include "dates/decode_date.h"
+#include "platform/utf8_text.h"
+
+namespace tallyroot {
+
+namespace {
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// One individual of a generation as --list shows it, in UTF-8.
+struct ListedIndividual {
+  std::int16_t rin = 0;
+  std::string name;
+  std::string birth;
+  std::int32_t lines = 0;
+};
+
+// Reads each individual of a generation in RIN order, one record at a time.
+template <typename Visit>
+void ForEachListed(std::string_view folder, const RinSet& individuals,
+                   const std::vector<std::int32_t>& lines_per_rin, const Visit& visit) {
+  IndividualRecord record;
+  individuals.ForEach([&](std::int16_t rin) {
+    ReadIndividual(folder, rin, record);
+    ListedIndividual listed;
+    listed.rin = rin;
+    listed.name = Utf8FromCp437(ReadJoinedNames(folder, record));
+    listed.birth = Utf8FromCp437(Trimmed(DecodeDate(record.birth_date)));
+    listed.lines = lines_per_rin[static_cast<std::size_t>(rin)];
+    visit(listed);
+  });
+}
+
+// A field quoted when it holds a comma or a quote, quotes doubled. UTF-8
+// names hold no line ends: every byte of a name became a glyph.
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+class CsvSink final : public BatchSink {
+ public:
+  CsvSink(const BatchWrite& write, std::string_view folder, bool list)
+      : write_(write), folder_(folder), list_(list) {
+    write_(list_ ? "generation,rin,name,birth,lines\n"
+                 : "generation,lines,possible,percent,different,repeats,missing_parents\n");
+  }
+
+  void Generation(const GenerationFigures& figures, const RinSet& individuals,
+                  const std::vector<std::int32_t>& lines_per_rin) override {
+    const std::string generation = std::to_string(figures.generation);
+    if (list_) {
+      ForEachListed(folder_, individuals, lines_per_rin, [&](const ListedIndividual& listed) {
+        write_(generation + "," + std::to_string(listed.rin) + "," + CsvField(listed.name) + "," +
+               CsvField(listed.birth) + "," + std::to_string(listed.lines) + "\n");
+      });
+      return;
+    }
+    write_(generation + "," + std::to_string(figures.lines) + "," +
+           possible_.For(figures.generation) + "," +
+           PercentText(figures.generation, figures.lines) + "," +
+           std::to_string(figures.different) + "," + std::to_string(figures.repeats) + "," +
+           std::to_string(figures.missing_parents) + "\n");
+  }
+  void End(const WalkTotals& /*totals*/) override {}
+  void Failed(const WalkTotals& /*so_far*/, const std::string& /*error*/) override {}
+
+ private:
+  BatchWrite write_;
+  std::string folder_;
+  bool list_;
+  PossibleAncestors possible_;
+};
+
+// A JSON string: quotes and backslashes escaped; the text holds no control
+// characters, every byte of a name having become a glyph.
+std::string JsonString(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string_view EndingName(WalkEnding ending) {
+  switch (ending) {
+    case WalkEnding::kComplete:
+      return "complete";
+    case WalkEnding::kLoop:
+      return "loop";
+    case WalkEnding::kError:
+      break;
+  }
+  return "error";
+}
+
+class JsonSink final : public BatchSink {
+ public:
+  JsonSink(const BatchWrite& write, const CountSubject& subject, std::string_view folder, bool list)
+      : write_(write), folder_(folder), list_(list) {
+    write_("{\n  \"rin\": " + std::to_string(subject.rin) +
+           ",\n  \"name\": " + JsonString(subject.name) +
+           ",\n  \"date\": " + JsonString(subject.date) + ",\n  \"generations\": [");
+  }
+
+  void Generation(const GenerationFigures& figures, const RinSet& individuals,
+                  const std::vector<std::int32_t>& lines_per_rin) override {
+    write_(std::string(first_ ? "\n" : ",\n") + "    {\"generation\": " +
+           std::to_string(figures.generation) + ", \"lines\": " + std::to_string(figures.lines) +
+           ", \"possible\": " + possible_.For(figures.generation) +
+           ", \"percent\": " + PercentText(figures.generation, figures.lines) +
+           ", \"different\": " + std::to_string(figures.different) +
+           ", \"repeats\": " + std::to_string(figures.repeats) +
+           ", \"missing_parents\": " + std::to_string(figures.missing_parents));
+    first_ = false;
+    if (list_) {
+      write_(", \"ancestors\": [");
+      bool first_listed = true;
+      ForEachListed(folder_, individuals, lines_per_rin, [&](const ListedIndividual& listed) {
+        write_(std::string(first_listed ? "\n" : ",\n") + "      {\"rin\": " +
+               std::to_string(listed.rin) + ", \"name\": " + JsonString(listed.name) +
+               ", \"birth\": " + JsonString(listed.birth) +
+               ", \"lines\": " + std::to_string(listed.lines) + "}");
+        first_listed = false;
+      });
+      write_(first_listed ? "]" : "\n    ]");
+    }
+    write_("}");
+  }
+  void End(const WalkTotals& totals) override { Close(totals, {}); }
+  void Failed(const WalkTotals& so_far, const std::string& error) override {
+    Close(so_far, ",\n  \"error\": " + JsonString(error));
+  }
+
+ private:
+  void Close(const WalkTotals& totals, const std::string& error) {
+    write_(std::string(first_ ? "]" : "\n  ]") + ",\n  \"totals\": {\"lines\": " +
+           std::to_string(totals.lines) + ", \"different\": " + std::to_string(totals.different) +
+           ", \"last_generation\": " + std::to_string(totals.last_generation) +
+           "},\n  \"ended\": \"" + std::string(EndingName(totals.ending)) + "\"" + error + "\n}\n");
+  }
+
+  BatchWrite write_;
+  std::string folder_;
+  bool list_;
+  bool first_ = true;
+  PossibleAncestors possible_;
+};
+
+}  // namespace
+
+const std::string& PossibleAncestors::For(std::int16_t generation) {
+  if (generation < generation_) {
+    generation_ = 1;
+    digits_ = "1";
+  }
+  for (; generation_ < generation; ++generation_) {
+    int carry = 0;
+    for (char& digit : digits_) {
+      const int doubled = (digit - '0') * 2 + carry;
+      digit = static_cast<char>('0' + doubled % 10);
+      carry = doubled / 10;
+    }
+    if (carry != 0) digits_ += static_cast<char>('0' + carry);
+  }
+  text_.assign(digits_.rbegin(), digits_.rend());
+  return text_;
+}
+
+std::string PercentText(std::int16_t generation, std::int32_t lines) {
+  return Trimmed(FormatUsing(kPercentTemplate, PercentOfPossible(generation, lines)));
+}
+
+std::unique_ptr<BatchSink> MakeCsvSink(const BatchWrite& write, std::string_view folder,
+                                       bool list) {
+  return std::make_unique<CsvSink>(write, folder, list);
+}
+
+std::unique_ptr<BatchSink> MakeJsonSink(const BatchWrite& write, const CountSubject& subject,
+                                        std::string_view folder, bool list) {
+  return std::make_unique<JsonSink>(write, subject, folder, list);
+}
+
+}  // namespace tallyroot

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "count/ancestor_tally.h"
+
+namespace tallyroot {
+
+// Takes the output of a count without the screen, a piece at a time.
+using BatchWrite = std::function<void(std::string_view)>;
+
+// Who was counted and when, in UTF-8.
+struct CountSubject {
+  std::int32_t rin = 0;
+  std::string name;  // as the report's name line joins it
+  std::string date;  // today, YYYY-MM-DD
+};
+
+// A tally's figures written in one form as the walk goes.
+class BatchSink : public TallySink {
+ public:
+  // Ends the output of a walk that an error stopped: what was counted, and
+  // the error's description.
+  virtual void Failed(const WalkTotals& so_far, const std::string& error) = 0;
+};
+
+// One header row, then a row per generation; with `list`, a row per
+// generation and individual instead. Names and birth dates are read from
+// `folder`.
+std::unique_ptr<BatchSink> MakeCsvSink(const BatchWrite& write, std::string_view folder, bool list);
+
+// One object: the subject, the generations (with `list`, each with its
+// individuals), the totals and how the count ended.
+std::unique_ptr<BatchSink> MakeJsonSink(const BatchWrite& write, const CountSubject& subject,
+                                        std::string_view folder, bool list);
+
+// A bar chart of the generations against their possible ancestors, written
+// when the walk ends.
+std::unique_ptr<BatchSink> MakeSvgSink(const BatchWrite& write, const CountSubject& subject);
+
+// The exact decimal digits of 2^(generation - 1).
+class PossibleAncestors {
+ public:
+  const std::string& For(std::int16_t generation);
+
+ private:
+  std::int16_t generation_ = 1;
+  std::string digits_ = "1";  // least significant first
+  std::string text_ = "1";
+};
+
+// The report's percentage for a generation, without its leading blanks.
+std::string PercentText(std::int16_t generation, std::int32_t lines);
+
+}  // namespace tallyroot

@@ -1,0 +1,35 @@
+#include "platform/utf8_text.h"
+
+#include <cstdint>
+
+#include "platform/cp437.h"
+
+namespace tallyroot {
+
+namespace {
+
+// Every glyph lies in the Basic Multilingual Plane: three bytes at most.
+void AppendUtf8(char32_t code_point, std::string& out) {
+  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+  if (code_point < 0x80) {
+    out += byte(code_point);
+  } else if (code_point < 0x800) {
+    out += byte(0xC0 | (code_point >> 6));
+    out += byte(0x80 | (code_point & 0x3F));
+  } else {
+    out += byte(0xE0 | (code_point >> 12));
+    out += byte(0x80 | ((code_point >> 6) & 0x3F));
+    out += byte(0x80 | (code_point & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string Utf8FromCp437(std::string_view cp437) {
+  std::string text;
+  text.reserve(cp437.size());
+  for (const char c : cp437) AppendUtf8(Cp437Glyph(static_cast<std::uint8_t>(c)), text);
+  return text;
+}
+
+}  // namespace tallyroot

@@ -1,0 +1,410 @@
+#include "app/batch_count.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "count/report.h"
+#include "database/readers.h"
+#include "tests/support/generation_lists.h"
+#include "tests/support/main_flow_window.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_console.h"
+
+namespace tallyroot {
+namespace {
+
+using testing::GenerationListsIn;
+using testing::kMainFlowFooter;
+using testing::MainFlowWindow;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::TestConsole;
+
+// RIN 1's parents RIN 2 and RIN 3 are first cousins: RIN 5 and RIN 6 are
+// brother and sister, so their parents RIN 8 and RIN 9 are each reached
+// twice in generation 4. RIN 4 and RIN 7 have no parents.
+constexpr const char* kCousins = R"(
+  individual 1
+    surname Fenwick
+    given Anna
+    parents 1
+  marriage 1 2 3
+  individual 2
+    surname Fenwick
+    given John | Robert
+    birth 3 JUN 1932
+    parents 2
+  individual 3
+    surname Lee, "Kit"
+    given Mary
+    birth ABT 1935
+    parents 3
+  marriage 2 4 5
+  marriage 3 6 7
+  individual 4
+    surname Fenwick
+    given Tom
+  individual 5
+    surname Moor
+    given Ruth
+    parents 4
+  individual 6
+    surname Moor
+    given Paul
+    parents 4
+  individual 7
+    surname Lee
+    given Jo
+  marriage 4 8 9
+  individual 8
+    surname Moor
+    given Adam
+    birth 1850
+  individual 9
+    surname Müller
+    given Eva
+)";
+
+// RIN 1 has one parent, RIN 2, whose parents are RIN 3, deleted (counted,
+// not followed), and RIN 4; RIN 4 has one parent, RIN 7.
+constexpr const char* kDeletedAndMissing = R"(
+  individual 1
+    parents 1
+  marriage 1 2 0
+  individual 2
+    parents 2
+  marriage 2 3 4
+  individual 3
+    sex D
+    parents 3
+  marriage 3 5 6
+  individual 4
+    parents 4
+  marriage 4 7 0
+  individual 5
+  individual 6
+  individual 7
+)";
+
+// RIN 5 is a parent of RIN 2 (generation 3) and a grandparent of RIN 3's
+// side through RIN 4 (generation 4).
+constexpr const char* kTwoGenerations = R"(
+  individual 1
+    parents 1
+  marriage 1 2 3
+  individual 2
+    parents 2
+  marriage 2 5 6
+  individual 3
+    parents 3
+  marriage 3 4 7
+  individual 4
+    parents 4
+  marriage 4 5 8
+  individual 5
+  individual 6
+  individual 7
+  individual 8
+)";
+
+// RIN 2 and RIN 3 are each other's and their own parents: generation 3
+// outgrows the three RINs, and the walk finds the loop there.
+constexpr const char* kLoop = R"(
+  individual 1
+    parents 1
+  marriage 1 2 3
+  individual 2
+    parents 1
+  individual 3
+    parents 1
+)";
+
+struct BatchRun {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+BatchRun Count(const TempFolder& folder, BatchCountOptions options) {
+  if (options.database.empty()) options.database = folder.DatabaseFolder();
+  TestConsole test;
+  std::ostringstream out;
+  std::ostringstream err;
+  BatchRun run;
+  run.status = CountWithoutScreen(test.console, options, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  // A count that an error cut off may leave its lists, as on the screen.
+  if (run.status == 0) {
+    EXPECT_EQ(GenerationListsIn(folder), 0);
+  }
+  return run;
+}
+
+BatchCountOptions Options(std::int32_t rin, BatchFormat format, bool list = false) {
+  BatchCountOptions options;
+  options.rin = rin;
+  options.format = format;
+  options.list = list;
+  return options;
+}
+
+// The report file "File and Screen" writes for `rin` on the same date.
+std::string ScreenReportFile(const TempFolder& folder, std::int32_t rin) {
+  TempFolder report_folder;
+  const std::string report = report_folder.File("REPORT.TXT");
+  TestConsole test("3" + report + "{Enter}x");
+  WindowSpec window = MainFlowWindow(10, 24, 3);
+  IndividualRecord individual;
+  MarriageRecord marriage;
+  const std::string database = folder.DatabaseFolder();
+  ReadIndividual(database, rin, individual);
+  ProduceReport(test.console, ReportMenu{window, kMainFlowFooter, [] {}}, database, rin,
+                ReadHighestRin(database), individual, marriage);
+  return ReadBytes(report);
+}
+
+// CP437 to UTF-8 and CR LF to LF for the few bytes the fixtures hold.
+std::string AsUtf8Lines(std::string text) {
+  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\n");
+  for (std::size_t at; (at = text.find('\x81')) != std::string::npos;) text.replace(at, 1, "ü");
+  return text;
+}
+
+TEST(CountWithoutScreen, TextIsTheReportFileAsUtf8OrAsItsOwnBytes) {
+  for (const char* description : {kCousins, kLoop}) {
+    TempFolder folder;
+    folder.Build(description);
+    const std::string report = ScreenReportFile(folder, 1);
+    const BatchRun utf8 = Count(folder, Options(1, BatchFormat::kText));
+    EXPECT_EQ(utf8.status, 0) << utf8.err;
+    EXPECT_EQ(utf8.out, AsUtf8Lines(report));
+    BatchCountOptions cp437 = Options(1, BatchFormat::kText);
+    cp437.cp437 = true;
+    EXPECT_EQ(Count(folder, cp437).out, report);
+  }
+}
+
+TEST(CountWithoutScreen, CsvGivesEachGenerationsFigures) {
+  const struct {
+    const char* name;
+    const char* description;
+    std::string rows;
+    std::string err;
+  } cases[] = {
+      {"cousins who married", kCousins,
+       "2,2,2,100.000000,2,0,0\n"
+       "3,4,4,100.000000,4,0,0\n"
+       "4,4,8,50.000000,2,2,4\n",
+       ""},
+      {"a deleted ancestor and missing parents", kDeletedAndMissing,
+       "2,1,2,50.000000,1,0,1\n"
+       "3,2,4,50.000000,2,0,0\n"
+       "4,1,8,12.500000,1,0,3\n",
+       ""},
+      {"an ancestor in two generations", kTwoGenerations,
+       "2,2,2,100.000000,2,0,0\n"
+       "3,4,4,100.000000,4,0,0\n"
+       "4,2,8,25.000000,2,0,6\n",
+       ""},
+      {"a loop ends where the report ends, and standard error says so", kLoop,
+       "2,2,2,100.000000,2,0,0\n",
+       "tallyroot: The ancestry loops back on itself: an individual is his own ancestor.\n"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    folder.Build(c.description);
+    const BatchRun run = Count(folder, Options(1, BatchFormat::kCsv));
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(run.out,
+              "generation,lines,possible,percent,different,repeats,missing_parents\n" + c.rows)
+        << c.name;
+  }
+}
+
+TEST(CountWithoutScreen, JsonGivesTheSubjectTheGenerationsTheTotalsAndTheEnding) {
+  TempFolder folder;
+  folder.Build(kCousins);
+  EXPECT_EQ(Count(folder, Options(1, BatchFormat::kJson)).out, R"({
+  "rin": 1,
+  "name": "Fenwick, Anna",
+  "date": "1995-03-07",
+  "generations": [
+    {"generation": 2, "lines": 2, "possible": 2, "percent": 100.000000, "different": 2, "repeats": 0, "missing_parents": 0},
+    {"generation": 3, "lines": 4, "possible": 4, "percent": 100.000000, "different": 4, "repeats": 0, "missing_parents": 0},
+    {"generation": 4, "lines": 4, "possible": 8, "percent": 50.000000, "different": 2, "repeats": 2, "missing_parents": 4}
+  ],
+  "totals": {"lines": 10, "different": 8, "last_generation": 4},
+  "ended": "complete"
+}
+)");
+
+  const struct {
+    const char* description;
+    std::string totals;
+  } endings[] = {
+      {kTwoGenerations, R"("totals": {"lines": 8, "different": 7, "last_generation": 4},
+  "ended": "complete")"},
+      {kLoop, R"("totals": {"lines": 2, "different": 2, "last_generation": 2},
+  "ended": "loop")"},
+      {kDeletedAndMissing, R"("totals": {"lines": 4, "different": 4, "last_generation": 4},
+  "ended": "complete")"},
+  };
+  for (const auto& ending : endings) {
+    TempFolder other;
+    other.Build(ending.description);
+    const std::string json = Count(other, Options(1, BatchFormat::kJson)).out;
+    EXPECT_NE(json.find("\n  " + ending.totals + "\n}\n"), std::string::npos) << json;
+  }
+}
+
+TEST(CountWithoutScreen, ListGivesEachGenerationsIndividualsInRinOrder) {
+  TempFolder folder;
+  folder.Build(kCousins);
+  EXPECT_EQ(Count(folder, Options(1, BatchFormat::kCsv, true)).out,
+            "generation,rin,name,birth,lines\n"
+            "2,2,\"Fenwick, John Robert\",3 Jun 1932,1\n"
+            "2,3,\"Lee, \"\"Kit\"\", Mary\",ABT  1935,1\n"
+            "3,4,\"Fenwick, Tom\",,1\n"
+            "3,5,\"Moor, Ruth\",,1\n"
+            "3,6,\"Moor, Paul\",,1\n"
+            "3,7,\"Lee, Jo\",,1\n"
+            "4,8,\"Moor, Adam\",1850,2\n"
+            "4,9,\"Müller, Eva\",,2\n");
+
+  const std::string json = Count(folder, Options(1, BatchFormat::kJson, true)).out;
+  EXPECT_NE(json.find(R"(
+    {"generation": 4, "lines": 4, "possible": 8, "percent": 50.000000, "different": 2, "repeats": 2, "missing_parents": 4, "ancestors": [
+      {"rin": 8, "name": "Moor, Adam", "birth": "1850", "lines": 2},
+      {"rin": 9, "name": "Müller, Eva", "birth": "", "lines": 2}
+    ]}
+  ],)"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find(R"("name": "Lee, \"Kit\", Mary")"), std::string::npos) << json;
+}
+
+TEST(CountWithoutScreen, RefusesWhatTheScreenRefusesWithStatusOneAndNoOutput) {
+  TempFolder folder;
+  folder.Build(R"(
+    header "         4"
+    individual 1
+      parents 1
+    marriage 1 2 0
+    individual 2
+      sex D
+      parents 1
+    individual 3
+  )");
+  const struct {
+    std::int32_t rin;
+    std::string err;
+  } cases[] = {
+      {0, "tallyroot: RINs must be between 1 and 4 .\n"},
+      {5, "tallyroot: RINs must be between 1 and 4 .\n"},
+      {2, "tallyroot: Individual record is deleted.\n"},
+      {3, "tallyroot: Individual has no parents.\n"},
+  };
+  for (const auto& c : cases) {
+    BatchCountOptions options = Options(c.rin, BatchFormat::kJson);
+    options.output = folder.File("out.json");
+    const BatchRun run = Count(folder, options);
+    EXPECT_EQ(run.status, 1) << c.rin;
+    EXPECT_EQ(run.err, c.err) << c.rin;
+    EXPECT_EQ(run.out, "") << c.rin;
+    EXPECT_FALSE(std::filesystem::exists(folder.File("out.json"))) << c.rin;
+  }
+}
+
+TEST(CountWithoutScreen, AnErrorEndsTheOutputInItsFormAndGoesToStandardError) {
+  // RIN 2's parents' marriage has a negative number: error 63 in the walk.
+  TempFolder folder;
+  folder.Build(R"(
+    individual 1
+      parents 1
+    marriage 1 2 0
+    individual 2
+      parents -5
+  )");
+  const BatchRun json = Count(folder, Options(1, BatchFormat::kJson));
+  EXPECT_EQ(json.status, 1);
+  EXPECT_TRUE(json.err.starts_with("tallyroot: error 63 (bad record number)")) << json.err;
+  const std::string error = json.err.substr(std::string("tallyroot: ").size());
+  EXPECT_NE(json.out.find(R"(
+    {"generation": 2, "lines": 1, "possible": 2, "percent": 50.000000, "different": 1, "repeats": 0, "missing_parents": 1}
+  ],
+  "totals": {"lines": 1, "different": 1, "last_generation": 2},
+  "ended": "error",
+  "error": ")" + error.substr(0, error.size() - 1) +
+                          "\"\n}\n"),
+            std::string::npos)
+      << json.out;
+
+  const BatchRun text = Count(folder, Options(1, BatchFormat::kText));
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.err, json.err);
+  EXPECT_NE(text.out.find("Generation #  2 has      1 for"), std::string::npos) << text.out;
+
+  TempFolder nowhere;
+  BatchCountOptions missing = Options(1, BatchFormat::kCsv);
+  missing.database = nowhere.File("gone") + "\\";
+  const BatchRun not_found = Count(nowhere, missing);
+  EXPECT_EQ(not_found.status, 1);
+  EXPECT_EQ(not_found.err, "tallyroot: error 76 (path not found): " + nowhere.File("gone") + "\n");
+  EXPECT_EQ(not_found.out, "");
+}
+
+TEST(CountWithoutScreen, OutputGoesToTheNamedFileButNeverOverADatabaseFile) {
+  TempFolder folder;
+  folder.Build(kCousins);
+  BatchCountOptions options = Options(1, BatchFormat::kCsv);
+  options.output = folder.File("counts.csv");
+  const BatchRun run = Count(folder, options);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadBytes(folder.File("counts.csv")), Count(folder, Options(1, BatchFormat::kCsv)).out);
+
+  options.output = folder.DatabaseFolder() + "marr2.dat";
+  const BatchRun refused = Count(folder, options);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(refused.err.starts_with("tallyroot: error 70 (permission denied)")) << refused.err;
+}
+
+TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {
+  const TempFolder charts;
+  std::string cousins = kCousins;
+  const std::string first_name = "surname Fenwick\n    given Anna";
+  cousins.replace(cousins.find(first_name), first_name.size(), "surname Smith & <Sons>");
+  const struct {
+    std::string description;
+    std::string shown;
+  } cases[] = {
+      {cousins, "Ancestors of Smith &amp; &lt;Sons&gt;, (RIN 1)"},
+      {kLoop, "the ancestry loops back on itself"},
+  };
+  for (const auto& c : cases) {
+    TempFolder database;
+    database.Build(c.description);
+    BatchCountOptions options = Options(1, BatchFormat::kSvg);
+    options.output = charts.File("chart.svg");
+    const BatchRun run = Count(database, options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string svg = ReadBytes(charts.File("chart.svg"));
+    for (const std::string& part : {c.shown, std::string("different individuals"),
+                                    std::string("missing parents"), std::string("1995-03-07")}) {
+      EXPECT_NE(svg.find(part), std::string::npos) << part;
+    }
+    const std::string render =
+        "rsvg-convert -o '" + charts.File("chart.png") + "' '" + charts.File("chart.svg") + "'";
+    EXPECT_EQ(std::system(render.c_str()), 0) << "rsvg-convert (librsvg2-bin) failed:\n" << svg;
+    EXPECT_GT(std::filesystem::file_size(charts.File("chart.png")), 0U);
+  }
+}
+
+}  // namespace
+}  // namespace tallyroot

@@ -4,8 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "platform/utf8.h"
-
 namespace tallyroot {
 
 namespace {
@@ -77,20 +75,6 @@ std::optional<std::uint8_t> Cp437FromUnicode(char32_t code_point) {
   const auto found = std::lower_bound(sorted.begin(), sorted.end(), ReverseEntry{code_point, 0});
   if (found == sorted.end() || found->first != code_point) return std::nullopt;
   return found->second;
-}
-
-std::string Utf8FromCp437(std::string_view text) {
-  std::string host;
-  host.reserve(text.size());
-  for (const char c : text) {
-    const auto code = static_cast<std::uint8_t>(c);
-    if (code < kFirstHigh) {
-      host += c;
-    } else {
-      AppendUtf8(Cp437Glyph(code), host);
-    }
-  }
-  return host;
 }
 
 // The letters with both cases in code page 437 are Latin-1 and Greek ones,

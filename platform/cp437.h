@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace tallyroot {
 
@@ -14,10 +12,6 @@ char32_t Cp437Glyph(std::uint8_t code);
 
 // The code page 437 byte whose glyph is `code_point`, if there is one.
 std::optional<std::uint8_t> Cp437FromUnicode(char32_t code_point);
-
-// `text` (code page 437) as the host spells it: ASCII bytes as they stand,
-// every other byte the UTF-8 sequence of its glyph.
-std::string Utf8FromCp437(std::string_view text);
 
 // The lower-case form of `code_point` where code page 437 holds both forms
 // (the ASCII letters, Ç/ç, Ü/ü, É/é, Ä/ä, Å/å, Æ/æ, Ö/ö, Ñ/ñ, Σ/σ, Φ/φ); any

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/error_numbers.h"
 #include "platform/folder_listing.h"
 #include "platform/host_error.h"
 #include "platform/name_match.h"
 #include "platform/run_time_error.h"
+#include "platform/utf8_text.h"
 
 namespace tallyroot {
 

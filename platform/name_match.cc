@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "platform/utf8_decode.h"
 
 namespace tallyroot {
 

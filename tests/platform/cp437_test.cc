@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <string>
 
 namespace tallyroot {
 namespace {
@@ -46,26 +45,6 @@ TEST(Cp437FromUnicode, GivesBackEveryCodeFromItsGlyph) {
   EXPECT_EQ(Cp437FromUnicode(U'\u00C0'), std::nullopt);  // capital A grave is not in the page
   EXPECT_EQ(Cp437FromUnicode(U'\u4E2D'), std::nullopt);
   EXPECT_EQ(Cp437FromUnicode(U'\u0080'), std::nullopt);
-}
-
-TEST(Utf8FromCp437, SpellsEveryHighCodeAsItsGlyphAndLeavesAsciiAlone) {
-  const struct {
-    std::string cp437;
-    std::string utf8;
-  } cases[] = {
-      {"INDIV2.DAT", "INDIV2.DAT"},
-      {"D\x82"
-       "B",
-       "D\u00E9"
-       "B"},
-      {"r\x82p.txt", "r\u00E9p.txt"},
-      {"M\x81LLER", "M\u00FCLLER"},
-      {"\x90\x9A\xA5\xE4", "\u00C9\u00DC\u00D1\u03A3"},
-      {"\xB0\xC4\xFF", "\u2591\u2500\u00A0"},
-      {"\x01\x7F", "\x01\x7F"},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Utf8FromCp437(c.cp437), c.utf8) << c.cp437;
 }
 
 TEST(FoldCp437Case, FoldsTheLettersThePageHoldsInBothCases) {

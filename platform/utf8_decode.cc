@@ -1,4 +1,4 @@
-#include "platform/utf8.h"
+#include "platform/utf8_decode.h"
 
 #include <cstdint>
 
@@ -17,27 +17,7 @@ constexpr unsigned kContinuationMask = 0xC0;
 constexpr unsigned kPayloadBits = 6;
 constexpr unsigned kPayloadMask = 0x3F;
 
-char Byte(unsigned value) { return static_cast<char>(static_cast<unsigned char>(value)); }
-
 }  // namespace
-
-void AppendUtf8(char32_t code_point, std::string& out) {
-  if (code_point <= kLastOneByte) {
-    out += Byte(code_point);
-  } else if (code_point <= kLastTwoByte) {
-    out += Byte(0xC0 | (code_point >> kPayloadBits));
-    out += Byte(kContinuationMark | (code_point & kPayloadMask));
-  } else if (code_point <= kLastThreeByte) {
-    out += Byte(0xE0 | (code_point >> (2 * kPayloadBits)));
-    out += Byte(kContinuationMark | ((code_point >> kPayloadBits) & kPayloadMask));
-    out += Byte(kContinuationMark | (code_point & kPayloadMask));
-  } else {
-    out += Byte(0xF0 | (code_point >> (3 * kPayloadBits)));
-    out += Byte(kContinuationMark | ((code_point >> (2 * kPayloadBits)) & kPayloadMask));
-    out += Byte(kContinuationMark | ((code_point >> kPayloadBits) & kPayloadMask));
-    out += Byte(kContinuationMark | (code_point & kPayloadMask));
-  }
-}
 
 // Overlong forms, surrogates and code points past U+10FFFF are no valid
 // sequence.

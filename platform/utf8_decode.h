@@ -2,15 +2,11 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace tallyroot {
 
-// UTF-8, the spelling of the host's names and of the text it shows.
-
-// Appends the UTF-8 sequence of `code_point` to `out`.
-void AppendUtf8(char32_t code_point, std::string& out);
+// UTF-8, the spelling of the host's names, read one character at a time.
 
 // The code point whose valid UTF-8 sequence (of one to four bytes) starts
 // `text`, which is not empty, with the sequence's length in `length`; none,

@@ -44,9 +44,12 @@ RecordFile::~RecordFile() { close(descriptor_); }
 void RecordFile::Read(std::int64_t record, std::span<std::uint8_t> buffer) {
   std::size_t got = 0;
   // A record beyond what a file offset can address lies past the end of any
-  // file, so it reads as zeros like every other record there.
-  if (record - 1 <= (std::numeric_limits<off_t>::max() - record_length_) / record_length_) {
-    got = ReadAt(descriptor_, (record - 1) * record_length_, buffer);
+  // file, so it reads as zeros like every other record there. Any record of a
+  // 32-bit number is addressable, which spares the division on every read.
+  const std::int64_t index = record - 1;
+  if (index <= std::numeric_limits<std::int32_t>::max() ||
+      index <= (std::numeric_limits<off_t>::max() - record_length_) / record_length_) {
+    got = ReadAt(descriptor_, index * record_length_, buffer);
   }
   std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got), buffer.end(), 0);
 }

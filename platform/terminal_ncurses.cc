@@ -3,8 +3,9 @@
 #include <curses.h>
 #include <langinfo.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -12,10 +13,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/cp437.h"
 #include "platform/error_numbers.h"
 #include "platform/key_decode.h"
 #include "platform/run_time_error.h"
+#include "platform/screen_painter.h"
+#include "platform/show_pacer.h"
 #include "platform/terminal_restore.h"
 #include "platform/terminfo_bytes.h"
 
@@ -25,24 +27,12 @@ namespace {
 
 constexpr int kEscapeDelayMilliseconds = 25;
 constexpr char kEnlargeRequest[] = "Please enlarge the window to 80x25";
+// Output that comes faster than this is shown at this pace, the latest state
+// each time; the eye sees no difference, the terminal gets far less to do.
+constexpr auto kShowInterval = std::chrono::milliseconds(5);
 
-// PC attribute byte.
-constexpr int kForegroundMask = 0x0F;
-constexpr int kBrightForeground = 0x08;
-constexpr int kBackgroundShift = 4;
-constexpr int kBackgroundMask = 0x07;
-constexpr int kBlinkBit = 0x80;
 constexpr int kBaseColours = 8;
-constexpr int kBrightColourOffset = 8;
-// Foregrounds 0-15 on backgrounds 0-7.
-constexpr int kColourCombinations = kBaseColours * (kBaseColours + kBrightColourOffset);
-
-// The PC numbers its colours blue-green-red; curses red-green-blue. Brown is
-// the terminal's normal (dim) yellow.
-constexpr std::array<short, kBaseColours> kCursesColourForPc = {
-    COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE,
-};
+constexpr int kForegrounds = 16;
 
 // A PC cursor of three scan lines or more is the tall block; thinner ones
 // are the underline.
@@ -86,10 +76,73 @@ void UseUtf8CharacterType() {
   std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// Whether rep is the character itself followed by bytes that repeat it (as
+// ECMA-48's REP is): only then can the painter write a character once and
+// repeat it.
+constexpr char kRepeatProbe = 'X';
+bool RepeatsWithSuffix() {
+  const std::string twice = ParameterBytes("rep", kRepeatProbe, 2);
+  return twice.size() > 1 && twice[0] == kRepeatProbe &&
+         twice.find(kRepeatProbe, 1) == std::string::npos;
+}
+
+// The bytes the painter sends, from the terminal's own description.
+PaintCapabilities ReadPaintCapabilities() {
+  PaintCapabilities capabilities;
+  capabilities.clear_screen = SendableCapabilities({"clear"});
+  capabilities.reset = SendableCapabilities({"sgr0"});
+  capabilities.bold = SendableCapabilities({"bold"});
+  capabilities.blink = SendableCapabilities({"blink"});
+  capabilities.reverse = SendableCapabilities({"rev"});
+  for (int colour = 0; colour < kForegrounds; ++colour) {
+    capabilities.foreground[colour] = ParameterBytes("setaf", colour);
+  }
+  for (int colour = 0; colour < kBaseColours; ++colour) {
+    capabilities.background[colour] = ParameterBytes("setab", colour);
+  }
+  capabilities.move = [](int row, int column) { return ParameterBytes("cup", row, column); };
+  // rep takes the character and the whole count; what follows the character
+  // repeats the one just written.
+  if (RepeatsWithSuffix()) {
+    capabilities.repeat = [](int count) {
+      return ParameterBytes("rep", kRepeatProbe, count + 1).substr(1);
+    };
+  }
+  capabilities.corner_scrolls = TerminfoFlag("am") && !TerminfoFlag("xenl");
+  capabilities.margins_off = SendableCapabilities({"rmam"});
+  capabilities.margins_on = SendableCapabilities({"smam"});
+  return capabilities;
+}
+
+ColourMode ChooseColourMode() {
+  if (TerminfoString("setaf") == nullptr || TerminfoString("setab") == nullptr) {
+    return ColourMode::kNone;
+  }
+  const int colours = TerminfoNumber("colors");
+  if (colours >= kForegrounds) return ColourMode::kSixteen;
+  return colours >= kBaseColours ? ColourMode::kBoldForBright : ColourMode::kNone;
+}
+
+// How the cursor looks: hidden, or visible and thin or tall.
+enum class CursorLook { kUnknown, kHidden, kThin, kTall };
+
+CursorLook LookOf(const CursorState& cursor) {
+  if (!cursor.visible) return CursorLook::kHidden;
+  return cursor.stop_line - cursor.start_line >= kTallCursorLines ? CursorLook::kTall
+                                                                  : CursorLook::kThin;
+}
+
 class NcursesTerminal : public Terminal {
  public:
-  explicit NcursesTerminal(SCREEN* screen) : screen_(screen) { SetUp(); }
+  explicit NcursesTerminal(SCREEN* screen)
+      : screen_(screen),
+        painter_(ReadPaintCapabilities(), ChooseColourMode()),
+        pacer_(kShowInterval, [this] { ShowWanted(); }) {
+    SetUp();
+  }
   ~NcursesTerminal() override {
+    // The last state is shown before the terminal is given back.
+    pacer_.Finish();
     EndCursesNow();
     delscreen(screen_);
     RemoveTerminalRestore();
@@ -97,17 +150,25 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
+  // The console presents after every output and before every key take, also
+  // while it polls: an unchanged screen needs nothing, and a burst of output
+  // is shown at the pacer's rate. A change of the cursor's look is shown at
+  // once: curses keeps the look, and only the program's own thread may call
+  // curses.
   void Present(const ScreenCells& cells, const CursorState& cursor) override {
-    // The console presents before every key take, also while it polls; an
-    // unchanged screen needs no work.
-    if (presented_ && !clear_first_ && cells == cells_ && cursor == cursor_) return;
-    cells_ = cells;
-    cursor_ = cursor;
-    presented_ = true;
-    Draw();
+    pacer_.Update([&] {
+      if (presented_ && cells == wanted_cells_ && cursor == wanted_cursor_) {
+        return ShowPacer::Show::kNothing;
+      }
+      presented_ = true;
+      wanted_cells_ = cells;
+      wanted_cursor_ = cursor;
+      return LookOf(cursor) != shown_look_ ? ShowPacer::Show::kNow : ShowPacer::Show::kPaced;
+    });
   }
 
   std::string TakeKeyText(bool wait) override {
+    if (wait) pacer_.Flush();
     timeout(wait ? -1 : 0);
     while (true) {
       wint_t key = 0;
@@ -123,9 +184,8 @@ class NcursesTerminal : public Terminal {
       if (kind == KEY_CODE_YES) {
         if (key == KEY_RESIZE) {
           // Curses has already taken the new size; the screen is drawn again
-          // from the last cells shown.
-          clear_first_ = true;
-          if (presented_) Draw();
+          // from the last cells presented.
+          RedrawAll();
           continue;
         }
         text = KeyTextForKeyName(KeyName(static_cast<int>(key)));
@@ -137,11 +197,11 @@ class NcursesTerminal : public Terminal {
   }
 
   // A terminal bell has neither pitch nor length.
-  void Tone(int, int) override { beep(); }
+  void Tone(int, int) override {
+    pacer_.Exclusive([] { beep(); });
+  }
 
  private:
-  enum class ColourMode { kNone, kBoldForBright, kSixteen };
-
   void SetUp() {
     raw();
     noecho();
@@ -152,14 +212,16 @@ class NcursesTerminal : public Terminal {
     DefineMissingKeys();
     block_shape_ = CursorShapeBytes(kShapeBlinkingBlock);
     underline_shape_ = CursorShapeBytes(kShapeBlinkingUnderline);
-    if (has_colors()) {
-      start_color();
-      const bool pairs_for_all = COLOR_PAIRS > kColourCombinations;
-      colour_mode_ = COLORS >= kBaseColours + kBrightColourOffset && pairs_for_all
-                         ? ColourMode::kSixteen
-                         : ColourMode::kBoldForBright;
-    }
-    pair_numbers_.fill(-1);
+    // Curses starts its screen (the alternate screen, cleared) and from then
+    // on has nothing to show: the painter writes every cell. Leaving the
+    // cursor where it is keeps a key read's own refresh from moving it.
+    leaveok(stdscr, TRUE);
+    refresh();
+    // The console starts with the cursor hidden; hidden now, its first
+    // screens need no show of their own for it.
+    curs_set(kCursorInvisible);
+    shown_look_ = CursorLook::kHidden;
+    TakeTerminalSize();
   }
 
   void DefineMissingKeys() {
@@ -180,121 +242,89 @@ class NcursesTerminal : public Terminal {
     return name != nullptr ? name : "";
   }
 
-  void Draw() {
-    if (LINES < kScreenRows || COLS < kScreenColumns) {
-      DrawEnlargeRequest();
-    } else {
-      DrawCells();
-    }
-    refresh();
-    SendCursorShape();
+  // Shows the screen again whole from the last cells presented: after a
+  // resize, or when the terminal may have lost what it showed.
+  void RedrawAll() {
+    pacer_.Exclusive([this] {
+      // Curses settles its own idea of the screen (it may clear it).
+      refresh();
+      TakeTerminalSize();
+      shown_look_ = CursorLook::kUnknown;
+      if (too_small_) {
+        DrawEnlargeRequest();
+      } else if (presented_) {
+        ShowWanted();
+      }
+    });
+  }
+
+  void TakeTerminalSize() {
+    shown_.valid = false;
+    shown_.terminal_rows = LINES;
+    shown_.terminal_columns = COLS;
+    too_small_ = LINES < kScreenRows || COLS < kScreenColumns;
+  }
+
+  // Called by the pacer, with its lock held. A larger terminal shows the
+  // screen at its top left and blanks around it.
+  void ShowWanted() {
+    if (too_small_) return;
+    bytes_.clear();
+    painter_.Paint(wanted_cells_, wanted_cursor_.row, wanted_cursor_.column, shown_, bytes_);
+    WriteToTerminal(bytes_);
+    ShowCursorLook();
   }
 
   void DrawEnlargeRequest() {
-    erase();
     const int length = static_cast<int>(sizeof(kEnlargeRequest) - 1);
     const int column = COLS > length ? (COLS - length) / 2 : 0;
-    mvaddnstr((LINES - 1) / 2, column, kEnlargeRequest, COLS - column);
+    WriteToTerminal(SendableCapabilities({"sgr0", "clear"}) +
+                    ParameterBytes("cup", (LINES - 1) / 2, column) +
+                    std::string(kEnlargeRequest, std::min(length, COLS - column)));
     curs_set(kCursorInvisible);
-    clear_first_ = true;
+    shown_look_ = CursorLook::kHidden;
   }
 
-  void DrawCells() {
-    // A larger terminal shows the screen at its top left and blanks around it.
-    if (clear_first_) erase();
-    clear_first_ = false;
-    for (int row = 0; row < kScreenRows; ++row) {
-      for (int column = 0; column < kScreenColumns; ++column) {
-        DrawCell(row, column, cells_[row * kScreenColumns + column]);
-      }
-    }
-    ShowCursor();
-  }
-
-  void DrawCell(int row, int column, const Cell& cell) {
-    const wchar_t glyph[] = {static_cast<wchar_t>(Cp437Glyph(cell.code)), L'\0'};
-    attr_t attributes = A_NORMAL;
-    short pair = 0;
-    const int foreground = cell.attribute & kForegroundMask;
-    const int background = (cell.attribute >> kBackgroundShift) & kBackgroundMask;
-    const bool bright = (foreground & kBrightForeground) != 0;
-    switch (colour_mode_) {
-      case ColourMode::kSixteen:
-        pair = PairFor(kCursesColourForPc[foreground & (kBaseColours - 1)] +
-                           (bright ? kBrightColourOffset : 0),
-                       kCursesColourForPc[background]);
-        break;
-      case ColourMode::kBoldForBright:
-        pair = PairFor(kCursesColourForPc[foreground & (kBaseColours - 1)],
-                       kCursesColourForPc[background]);
-        if (bright) attributes |= A_BOLD;
-        break;
-      case ColourMode::kNone:
-        // Without colours a coloured background (a menu bar, a form) is
-        // shown reversed so that it still stands out.
-        if (background != 0) attributes |= A_REVERSE;
-        if (bright) attributes |= A_BOLD;
-        break;
-    }
-    if ((cell.attribute & kBlinkBit) != 0) attributes |= A_BLINK;
-    cchar_t character;
-    setcchar(&character, glyph, attributes, pair, nullptr);
-    // At the bottom right corner curses stores the character and then reports
-    // that the cursor cannot advance; that is not a failure here.
-    mvadd_wch(row, column, &character);
-  }
-
-  // Colour pairs are made on first use; white on black is curses' pair 0.
-  short PairFor(int foreground, int background) {
-    if (foreground == COLOR_WHITE && background == COLOR_BLACK) return 0;
-    const int combination = background * (kBaseColours + kBrightColourOffset) + foreground;
-    int& number = pair_numbers_[combination];
-    if (number < 0) {
-      if (next_pair_ >= COLOR_PAIRS) return 0;
-      number = next_pair_++;
-      init_pair(static_cast<short>(number), static_cast<short>(foreground),
-                static_cast<short>(background));
-    }
-    return static_cast<short>(number);
-  }
-
-  void ShowCursor() {
-    move(cursor_.row - 1, cursor_.column - 1);
-    if (!cursor_.visible) {
+  void ShowCursorLook() {
+    const CursorLook look = LookOf(wanted_cursor_);
+    if (look == shown_look_) return;
+    shown_look_ = look;
+    if (look == CursorLook::kHidden) {
       curs_set(kCursorInvisible);
       return;
     }
-    const bool tall = cursor_.stop_line - cursor_.start_line >= kTallCursorLines;
     if (block_shape_.empty()) {
-      curs_set(tall ? kCursorVeryVisible : kCursorNormal);
+      curs_set(look == CursorLook::kTall ? kCursorVeryVisible : kCursorNormal);
       return;
     }
     curs_set(kCursorNormal);
-    wanted_shape_ = tall ? &block_shape_ : &underline_shape_;
+    SendCursorShape(look == CursorLook::kTall ? &block_shape_ : &underline_shape_);
   }
 
   // Curses knows nothing of the shape, so its bytes go out after curses has
   // written its own, and only when the shape changes.
-  void SendCursorShape() {
-    if (wanted_shape_ == nullptr || wanted_shape_ == sent_shape_) return;
-    WriteToTerminal(*wanted_shape_);
-    sent_shape_ = wanted_shape_;
+  void SendCursorShape(const std::string* shape) {
+    if (shape == sent_shape_) return;
+    WriteToTerminal(*shape);
+    sent_shape_ = shape;
     NoteCursorShapeChanged();
   }
 
   SCREEN* screen_;
-  ColourMode colour_mode_ = ColourMode::kNone;
   std::map<int, std::string> own_key_names_;
-  std::array<int, kColourCombinations> pair_numbers_{};
-  int next_pair_ = 1;
   std::string block_shape_;
   std::string underline_shape_;
-  const std::string* wanted_shape_ = nullptr;
   const std::string* sent_shape_ = nullptr;
-  bool clear_first_ = true;
+  // Under the pacer's lock from here on.
+  ScreenPainter painter_;
+  ShownScreen shown_;
+  CursorLook shown_look_ = CursorLook::kUnknown;
+  bool too_small_ = false;
   bool presented_ = false;
-  ScreenCells cells_{};
-  CursorState cursor_{};
+  ScreenCells wanted_cells_{};
+  CursorState wanted_cursor_{};
+  std::string bytes_;
+  ShowPacer pacer_;
 };
 
 }  // namespace

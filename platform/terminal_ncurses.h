@@ -13,6 +13,11 @@ namespace tallyroot {
 // escapes main restores it as well. One may be open at a time. Throws
 // std::runtime_error with a message for the user when the terminal cannot be
 // used (TERM unknown, no terminal).
+//
+// The screen is sent as the cells that changed since the terminal last
+// showed it. Presents that come faster than every few milliseconds are
+// shown at that pace, the latest screen each time, by a thread of the back
+// end; a key wait and the end show the screen at once.
 std::unique_ptr<Terminal> OpenNcursesTerminal();
 
 }  // namespace tallyroot

@@ -29,6 +29,19 @@ const char* TerminfoString(const char* name) {
   return value;
 }
 
+bool TerminfoFlag(const char* name) { return tigetflag(name) > 0; }
+
+// tigetnum answers -2 for a name that is no numeric capability.
+int TerminfoNumber(const char* name) {
+  const int value = tigetnum(name);
+  return value >= 0 ? value : -1;
+}
+
+std::string ParameterBytes(const char* name, int first, int second) {
+  const char* value = TerminfoString(name);
+  return value != nullptr ? SendableBytes(tiparm(value, first, second)) : std::string();
+}
+
 std::string SendableBytes(const char* value) {
   std::string bytes;
   if (value == nullptr) return bytes;

@@ -11,6 +11,15 @@ namespace tallyroot {
 // none.
 const char* TerminfoString(const char* name);
 
+// The named boolean capability ("am"); false where the terminal lacks it.
+bool TerminfoFlag(const char* name);
+// The named numeric capability ("colors"); -1 where the terminal lacks it.
+int TerminfoNumber(const char* name);
+
+// The sendable bytes of a capability with parameters ("cup", "setaf"), empty
+// where the terminal lacks it.
+std::string ParameterBytes(const char* name, int first, int second = 0);
+
 // The bytes to send for a capability's value, its padding syntax taken out;
 // empty for null.
 std::string SendableBytes(const char* value);

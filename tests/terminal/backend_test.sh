@@ -3,6 +3,10 @@
 # every way out (a normal end, signals, std::terminate, input that ended),
 # and a terminal type with eight colours.
 #
+# Blanks keep the program's colours also on terminal types that erase in the
+# current colours (xterm, linux). Output is paced, yet a long walk shows each
+# generation's line whole as soon as it is counted.
+#
 # Arguments: tallyroot binary, source folder, database builder (ctest passes
 # all three); the test screen program terminal_driver is built beside tallyroot.
 
@@ -140,5 +144,47 @@ if infocmp screen >/dev/null 2>&1; then
   [[ $(tmux_capture | sed -n '14,16p') == $'key 29440\nkey 29696' ]] ||
     fail "with TERM=screen Ctrl-Left and Ctrl-Right arrive as"$'\n'"$(tmux_capture | sed -n '14,16p')"
 fi
+
+# Rows 24 and 25 of the first menu are blanks, white on black. Every one is
+# written in those colours, whatever the terminal type: a row that was only
+# erased holds no cells in tmux (its capture with -N shows them empty) and
+# would show the terminal's own background.
+for type in xterm-256color linux; do
+  infocmp "$type" >/dev/null 2>&1 || continue
+  tmux_start env TERM="$type" "$1"
+  tmux_wait_for "Where is the STH database located?"
+  for row in 24 25; do
+    written=$(_tmux capture-pane -p -N -t "$TMUX_SESSION" | sed -n "${row}p")
+    [[ $written == "$(printf '%80s' '')" ]] ||
+      fail "with TERM=$type row $row holds '$written', not 80 blanks written"
+    expect_cell_style "$row" 1 "fg=37 bg=40" "with TERM=$type the blank row"
+  done
+done
+
+# A walk of 2^20 list entries (RIN 1 to 20 a chain in which both parents of
+# each are the next RIN) takes seconds, most of them in its last
+# generations. The line of generation 17 is shown whole while generation 18
+# is still counted (its list, TR017.LST, written), not only once the next
+# line comes out: output is never held back until more output comes.
+builder=$3
+database="$TMUX_WORK_DIR/drive-c/STH/DATA"
+mkdir -p "$database"
+{
+  for ((rin = 1; rin <= 20; rin++)); do
+    printf 'individual %d\n  surname Chain\n  sex M\n' "$rin"
+    ((rin < 20)) && printf '  parents %d\n' "$rin"
+  done
+  for ((rin = 1; rin < 20; rin++)); do printf 'marriage %d %d %d\n' "$rin" $((rin + 1)) $((rin + 1)); done
+} >"$TMUX_WORK_DIR/chain.txt"
+"$builder" "$TMUX_WORK_DIR/chain.txt" "$database" || fail "the builder refused the chain"
+tmux_start "$1" --drive "C=$TMUX_WORK_DIR/drive-c"
+open_drive_c_database
+choose_rin 1
+confirm_individual
+tmux_type 1
+tmux_wait_for "   Generation # 17 has  65536 for 100.000000 percent out of         65536" 30
+[[ ! -e $database/TR018.LST ]] ||
+  fail "generation 17's line was shown only after generation 18 had been counted"
+tmux_kill
 
 echo "PASS: terminal back end"

@@ -21,7 +21,8 @@ void GoToMessagePosition(Console& console) {
 
 }  // namespace
 
-void ErrorRecovery(Console& console, int number) {
+void ErrorRecovery(Console& console, const RunTimeError& error) {
+  const int number = error.number;
   if (number == kPrinterNotAnswering || number == kOutOfPaper) {
     GoToMessagePosition(console);
     PrintText(console, kToScreen,
@@ -38,7 +39,7 @@ void ErrorRecovery(Console& console, int number) {
   PrintNumber(console, kToScreen, number, false);
   PrintText(console, kToScreen, " has occurred.", true);
   WaitKey(console);
-  EndProgram(console);
+  EndProgram(console, error);
 }
 
 }  // namespace tallyroot

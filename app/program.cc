@@ -10,7 +10,7 @@
 namespace tallyroot {
 
 void RunProgram(Console& console) {
-  console.error_recovery = [&console](int number) { ErrorRecovery(console, number); };
+  console.error_recovery = [&console](const RunTimeError& error) { ErrorRecovery(console, error); };
   ProgramState state;
   state.footer = MenuFooter();
   try {
@@ -23,8 +23,8 @@ void RunProgram(Console& console) {
     // screen as the failure left it. Printer failures are retried where the
     // output is made; should one arrive here all the same, ErrorRecovery
     // returns after its message, and there is nothing left here to retry.
-    ErrorRecovery(console, error.number);
-    EndProgram(console);
+    ErrorRecovery(console, error);
+    EndProgram(console, error);
   }
 }
 

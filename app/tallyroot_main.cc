@@ -1,12 +1,15 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/batch_count.h"
 #include "app/program.h"
 #include "console/text_console.h"
+#include "platform/error_description.h"
 #include "platform/host_options.h"
+#include "platform/interruption.h"
 #include "platform/printer.h"
 #include "platform/run_time_error.h"
 #include "platform/terminal_check.h"
@@ -14,30 +17,64 @@
 
 namespace {
 
+// A run a signal ended exits as a shell reports a program the signal killed.
+constexpr int kSignalStatusBase = 128;
+
 std::unique_ptr<tallyroot::Printer> MakePrinter(const tallyroot::HostOptions& options) {
   if (options.printer_target.empty()) return tallyroot::MakeSpoolerPrinter("lp");
   return tallyroot::MakeDevicePrinter(options.printer_target);
 }
 
+// How the interactive program ended, once the terminal is restored.
+struct Ending {
+  std::string farewell;
+  std::optional<tallyroot::RunTimeError> error;
+  int signal_number = 0;
+};
+
+Ending RunOnTerminal(const tallyroot::HostOptions& options,
+                     std::unique_ptr<tallyroot::Printer>& printer) {
+  Ending ending;
+  printer = MakePrinter(options);
+  tallyroot::RefuseUnusableTerminal();
+  const std::unique_ptr<tallyroot::Terminal> terminal = tallyroot::OpenNcursesTerminal();
+  tallyroot::Console console(*terminal, *printer);
+  try {
+    tallyroot::RunProgram(console);
+  } catch (const tallyroot::ProgramEnd& end) {
+    ending.farewell = end.farewell;
+    ending.error = end.error;
+  } catch (const tallyroot::Interruption& interruption) {
+    // The unwinding has removed this count's lists; leaving this function
+    // restores the terminal.
+    ending.signal_number = interruption.signal_number;
+  }
+  return ending;
+}
+
+// A signal ends the count without the screen as it ends the screen's: the
+// lists go on the way out, and the status is the signal's.
+int CountWithoutScreen(const tallyroot::BatchCountOptions& batch) {
+  tallyroot::NoteEndingSignals();
+  try {
+    return tallyroot::RunBatchCount(batch);
+  } catch (const tallyroot::Interruption& interruption) {
+    return kSignalStatusBase + interruption.signal_number;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string farewell;
+  std::unique_ptr<tallyroot::Printer> printer;
+  Ending ending;
   try {
     // Mapping a drive to a relative folder may already fail (the working
     // folder is gone).
     const tallyroot::HostOptions options = tallyroot::ReadHostOptions(argc, argv);
     if (options.exit_status) return *options.exit_status;
-    if (options.batch) return tallyroot::RunBatchCount(*options.batch);
-    const std::unique_ptr<tallyroot::Printer> printer = MakePrinter(options);
-    tallyroot::RefuseUnusableTerminal();
-    const std::unique_ptr<tallyroot::Terminal> terminal = tallyroot::OpenNcursesTerminal();
-    tallyroot::Console console(*terminal, *printer);
-    try {
-      tallyroot::RunProgram(console);
-    } catch (const tallyroot::ProgramEnd& end) {
-      farewell = end.farewell;
-    }
+    if (options.batch) return CountWithoutScreen(*options.batch);
+    ending = RunOnTerminal(options, printer);
   } catch (const std::exception& error) {
     // The terminal is restored by now: leaving the block closed it.
     std::cerr << "tallyroot: " << error.what() << '\n';
@@ -45,6 +82,10 @@ int main(int argc, char** argv) {
   }
   // Said again on the normal screen, so that a fatal message stays readable
   // after the full screen is gone.
-  if (!farewell.empty()) std::cout << farewell << '\n';
-  return 0;
+  if (!ending.farewell.empty()) std::cout << ending.farewell << '\n';
+  if (printer && !printer->Refusal().empty())
+    std::cerr << "tallyroot: " << printer->Refusal() << '\n';
+  if (ending.error) std::cerr << "tallyroot: " << tallyroot::DescribeError(*ending.error) << '\n';
+  if (ending.signal_number != 0) return kSignalStatusBase + ending.signal_number;
+  return ending.error ? 1 : 0;
 }

@@ -1,12 +1,12 @@
 #include "console/end_program.h"
 
-#include "platform/run_time_error.h"
+#include <utility>
 
 namespace tallyroot {
 
-void EndProgram(Console& console) {
+void EndProgram(Console& console, std::optional<RunTimeError> error) {
   ClearScreen(console);
-  throw ProgramEnd{};
+  throw ProgramEnd{{}, std::move(error)};
 }
 
 }  // namespace tallyroot

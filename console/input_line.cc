@@ -6,7 +6,7 @@
 #include "console/number_text.h"
 #include "console/screen_writing.h"
 #include "console/text_console.h"
-#include "platform/run_time_error.h"
+#include "platform/interruption.h"
 
 namespace tallyroot {
 
@@ -99,7 +99,9 @@ std::string InputLine(Console& console, std::string_view prompt) {
   for (;;) {
     MoveTo(console, cells.CursorPlace(edit.cursor, edit.text.size()));
     const KeyCode key = WaitKey(console);
-    if (key == kKeyCtrlC) throw ProgramEnd{};
+    // A terminal sends Ctrl-C as SIGINT; one that hands it over as a key
+    // ends the program the same way.
+    if (key == kKeyCtrlC) throw Interruption{kKeyboardInterrupt};
     const LineKeyResult result = ApplyLineKey(edit, key);
     if (result == LineKeyResult::kEntered) break;
     if (result == LineKeyResult::kRefused) ShortTone(console);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/number_text.h"
@@ -91,15 +92,15 @@ class PrinterWriter : public ByteWriter {
 template <typename Action>
 void WithPrinterRetry(Console& console, const Action& action) {
   for (;;) {
-    int failure = 0;
+    std::optional<RunTimeError> failure;
     try {
       action();
       return;
     } catch (const RunTimeError& error) {
       if (!console.error_recovery) throw;
-      failure = error.number;
+      failure = error;
     }
-    console.error_recovery(failure);
+    console.error_recovery(*failure);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "console/keys.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
+#include "platform/run_time_error.h"
 #include "platform/terminal.h"
 #include "platform/text_file.h"
 
@@ -55,8 +56,8 @@ struct Console {
   bool printer_used = false;
 
   // ErrorRecovery, installed at program start. A printer output that fails
-  // hands its error number to it; when it returns, the output runs again.
-  std::function<void(int)> error_recovery;
+  // hands its error to it; when it returns, the output runs again.
+  std::function<void(const RunTimeError&)> error_recovery;
 };
 
 // A foreground on a background, as the program keeps its colour pairs

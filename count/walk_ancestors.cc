@@ -10,6 +10,7 @@
 #include "count/report_consumers.h"
 #include "database/readers.h"
 #include "platform/error_numbers.h"
+#include "platform/record_folder.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
@@ -84,6 +85,7 @@ bool CallsForLoopCheck(int generation, std::int32_t count, std::int32_t highest_
 void WalkAncestors(Console& console, WalkConsumer& consumer, std::string_view folder,
                    std::int32_t rin, std::int32_t highest_rin, std::int16_t parents_marriage,
                    IndividualRecord& individual, MarriageRecord& marriage) {
+  const RecordFolderScope reads(folder);
   ReadMarriage(folder, parents_marriage, marriage);
   const Parents parents = ValidParents(marriage, highest_rin);
   if (parents[0] == 0 && parents[1] == 0) {

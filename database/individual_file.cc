@@ -16,7 +16,7 @@ constexpr std::int64_t kHeaderRecord = 1;
 }  // namespace
 
 HeldIndividualFile::HeldIndividualFile(std::string_view folder)
-    : file_(std::string(folder).append(kIndividualFileName), kIndividualRecordLength) {}
+    : file_(folder, kIndividualFileName, kIndividualRecordLength) {}
 
 // The whole record is read, so a header cut short reads on in zero bytes,
 // as every record past the end of the file does.

@@ -18,7 +18,7 @@ namespace tallyroot {
 
 std::int16_t SearchNameDictionary(std::string_view folder, std::string_view text) {
   const std::string sought = UpperCase(text);
-  RecordFile file(std::string(folder) + std::string(kNameFileName), kNameNodeLength);
+  RecordFile file(folder, kNameFileName, kNameNodeLength);
   // A sound walk visits each node of the file at most once and may step onto
   // one node past the end, which has no links; any more steps go round a loop.
   const std::int64_t step_limit = file.RecordCount() + 1;

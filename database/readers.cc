@@ -25,7 +25,7 @@ constexpr std::size_t kHeaderReadLength = 21;
 template <std::size_t length>
 std::array<std::uint8_t, length> ReadOneRecord(std::string_view folder, std::string_view name,
                                                std::int64_t record) {
-  RecordFile file(std::string(folder) + std::string(name), static_cast<int>(length));
+  RecordFile file(folder, name, static_cast<int>(length));
   if (record < 1) RaiseError(kBadRecordNumber);
   std::array<std::uint8_t, length> buffer{};
   file.Read(record, buffer);
@@ -45,8 +45,7 @@ std::int32_t ReadHighestRin(std::string_view folder) {
   std::array<std::uint8_t, kHeaderReadLength> start{};
   std::size_t count = 0;
   {
-    RecordFile file(std::string(folder) + std::string(kIndividualFileName),
-                    kIndividualRecordLength);
+    RecordFile file(folder, kIndividualFileName, kIndividualRecordLength);
     count = file.ReadStart(start);
   }
   return HighestRinFromHeader(std::span<const std::uint8_t>(start.data(), count));

@@ -77,4 +77,19 @@ std::optional<std::uint8_t> Cp437FromUnicode(char32_t code_point) {
   return found->second;
 }
 
+// The letters with both cases in code page 437 are Latin-1 and Greek ones,
+// whose upper case lies 0x20 below the lower case.
+char32_t FoldCp437Case(char32_t code_point) {
+  constexpr char32_t kCaseDistance = 0x20;
+  if (code_point >= U'A' && code_point <= U'Z') return code_point + kCaseDistance;
+  const bool latin_upper =
+      code_point >= U'\u00C0' && code_point <= U'\u00DE' && code_point != U'\u00D7';
+  const bool greek_upper =
+      code_point >= U'\u0391' && code_point <= U'\u03A9' && code_point != U'\u03A2';
+  if (!latin_upper && !greek_upper) return code_point;
+  const char32_t lower = code_point + kCaseDistance;
+  if (!Cp437FromUnicode(code_point) || !Cp437FromUnicode(lower)) return code_point;
+  return lower;
+}
+
 }  // namespace tallyroot

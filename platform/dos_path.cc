@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/error_numbers.h"
@@ -16,6 +17,7 @@
 #include "platform/host_error.h"
 #include "platform/name_match.h"
 #include "platform/run_time_error.h"
+#include "platform/utf8_text.h"
 
 namespace tallyroot {
 
@@ -52,9 +54,9 @@ const std::string& DriveFolder(char letter) {
 }
 
 struct SplitPath {
-  std::string base;  // host folder the names start from
-  std::vector<std::string_view> names;
-  bool names_a_folder = false;  // the path ends in a separator
+  std::string base;                // host folder the names start from
+  std::vector<std::string> names;  // as the host spells them
+  bool names_a_folder = false;     // the path ends in a separator
 };
 
 bool IsSeparator(char c) { return c == kDosSeparator || c == kHostSeparator; }
@@ -75,7 +77,7 @@ SplitPath Split(std::string_view dos_path) {
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find(kDosSeparator), rest.find(kHostSeparator));
     const std::string_view name = rest.substr(0, end);
-    if (!name.empty()) split.names.push_back(name);
+    if (!name.empty()) split.names.push_back(Utf8FromCp437(name));
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
@@ -115,7 +117,7 @@ std::string MatchName(const std::string& host_folder, std::string_view name) {
 
 std::string Assemble(const SplitPath& split) {
   std::string path = split.base;
-  for (const std::string_view name : split.names) path = JoinHostPath(path, name);
+  for (const std::string& name : split.names) path = JoinHostPath(path, name);
   if (split.names_a_folder && path.back() != kHostSeparator) path += kHostSeparator;
   return path;
 }
@@ -136,7 +138,7 @@ SplitPath CheckedSplit(std::string_view dos_path) {
   if (dos_path.find('\0') != std::string_view::npos)
     RaiseError(kBadFileName, std::string(dos_path));
   SplitPath split = Split(dos_path);
-  for (const std::string_view name : split.names) {
+  for (const std::string& name : split.names) {
     if (name.size() > NAME_MAX) RaiseError(kBadFileName, std::string(dos_path));
   }
   return split;
@@ -148,21 +150,52 @@ std::string HostPathAsWritten(std::string_view dos_path) {
   return Assemble(CheckedSplit(dos_path));
 }
 
+namespace {
+
+// The first `count` names of `split` matched without regard to case, below a
+// base that must be a folder; every name but the last of them must be a
+// folder too, and the last when `last_is_folder`.
+std::string MatchNames(const SplitPath& split, std::size_t count, bool last_is_folder) {
+  RequireFolder(split.base);
+  std::string path = split.base;
+  for (std::size_t i = 0; i < count; ++i) {
+    path = JoinHostPath(path, MatchName(path, split.names[i]));
+    if (i + 1 < count || last_is_folder) RequireFolder(path);
+  }
+  return path;
+}
+
+}  // namespace
+
 std::string HostPath(std::string_view dos_path) {
   const SplitPath split = CheckedSplit(dos_path);
   // Most paths are spelt as the host spells them: one look-up settles it.
   std::string as_written = Assemble(split);
   if (Exists(as_written)) return as_written;
 
-  RequireFolder(split.base);
-  std::string path = split.base;
-  for (std::size_t i = 0; i < split.names.size(); ++i) {
-    path = JoinHostPath(path, MatchName(path, split.names[i]));
-    const bool is_last = i + 1 == split.names.size();
-    if (!is_last || split.names_a_folder) RequireFolder(path);
-  }
+  std::string path = MatchNames(split, split.names.size(), split.names_a_folder);
   if (split.names_a_folder && path.back() != kHostSeparator) path += kHostSeparator;
   return path;
+}
+
+HostFolderAndName HostFolderOf(std::string_view dos_path) {
+  SplitPath split = CheckedSplit(dos_path);
+  if (split.names.empty()) return {MatchNames(split, 0, true), ""};
+  std::string name = std::move(split.names.back());
+  split.names.pop_back();
+  split.names_a_folder = false;
+  std::string folder = Assemble(split);
+  if (!Exists(folder)) folder = MatchNames(split, split.names.size(), true);
+  return {std::move(folder), std::move(name)};
+}
+
+// In the order HostPath takes: the name as spelt, then the folder's check,
+// then the names that differ in case.
+std::string HostPathInFolder(const std::string& host_folder, std::string_view host_name) {
+  std::string as_written = JoinHostPath(host_folder, host_name);
+  if (Exists(as_written)) return as_written;
+  RequireFolder(host_folder);
+  return JoinHostPath(host_folder, MatchName(host_folder, host_name));
 }
 
 }  // namespace tallyroot

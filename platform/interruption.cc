@@ -1,23 +1,107 @@
 #include "platform/interruption.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+
+#include "platform/host_error.h"
 
 namespace tallyroot {
 
 namespace {
 
 volatile std::sig_atomic_t g_pending_signal = 0;
+volatile std::sig_atomic_t g_suspension_requested = 0;
+void (*g_suspend)() = nullptr;
+
+// A pipe the handlers write one byte into, so that a wait in poll wakes up
+// even when the signal arrives between the check of the flags and the poll.
+volatile std::sig_atomic_t g_wake_read = -1;
+volatile std::sig_atomic_t g_wake_write = -1;
+
+// Called from handlers: the errno of the code the signal interrupted stays.
+void Wake() noexcept {
+  if (g_wake_write < 0) return;
+  const int saved_errno = errno;
+  const char byte = 0;
+  // A full pipe already wakes the wait.
+  [[maybe_unused]] const ssize_t written = write(g_wake_write, &byte, 1);
+  errno = saved_errno;
+}
+
+void OpenWakePipe() {
+  if (g_wake_read >= 0) return;
+  int ends[2];
+  if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) RaiseHostError({});
+  g_wake_read = ends[0];
+  g_wake_write = ends[1];
+}
+
+void DrainWakePipe() {
+  char bytes[64];
+  while (read(g_wake_read, bytes, sizeof(bytes)) > 0) {
+  }
+}
+
+extern "C" void NoteSignal(int signal_number) { NoteInterruption(signal_number); }
+
+bool SignalNoted() { return g_pending_signal != 0 || g_suspension_requested != 0; }
 
 }  // namespace
 
+void NoteEndingSignals() {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction previous {};
+    sigaction(signal_number, nullptr, &previous);
+    if (previous.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = NoteSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
 void NoteInterruption(int signal_number) noexcept {
   if (g_pending_signal == 0) g_pending_signal = signal_number;
+  Wake();
 }
 
 int PendingInterruption() noexcept { return g_pending_signal; }
 
+void NoteSuspension() noexcept {
+  g_suspension_requested = 1;
+  Wake();
+}
+
+void SetSuspension(void (*suspend)()) { g_suspend = suspend; }
+
 void ThrowIfInterrupted() {
+  if (g_suspension_requested != 0) {
+    g_suspension_requested = 0;
+    if (g_suspend != nullptr) g_suspend();
+  }
   if (g_pending_signal != 0) throw Interruption{g_pending_signal};
+}
+
+InputWait WaitForInput(int descriptor, int timeout_ms) {
+  OpenWakePipe();
+  for (;;) {
+    DrainWakePipe();
+    ThrowIfInterrupted();
+    pollfd waits[] = {{descriptor, POLLIN, 0}, {g_wake_read, POLLIN, 0}};
+    const int ready = poll(waits, 2, timeout_ms);
+    if (ready < 0) {
+      if (errno != EINTR) RaiseHostError({});
+      if (SignalNoted()) continue;
+      return InputWait::kOtherSignal;
+    }
+    if (ready == 0) return InputWait::kTimedOut;
+    if (waits[0].revents != 0) return InputWait::kReadable;
+  }
 }
 
 }  // namespace tallyroot

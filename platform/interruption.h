@@ -3,13 +3,22 @@
 namespace tallyroot {
 
 // A signal that ends the program (SIGINT from Ctrl-C, SIGTERM, SIGHUP) is only
-// noted by its handler; the key waits, the record reads and the spooler wait
-// notice it and unwind as this exception, so that the lists a count made are
-// removed on the way out. The program entry restores the terminal and ends
-// with status 128 + signal_number.
+// noted by its handler; the key waits, the record reads, the printer's waits
+// and the spooler wait notice it and unwind as this exception, so that the
+// lists a count made are removed on the way out. The program entry restores
+// the terminal and ends with status 128 + signal_number, as a shell reports a
+// program the signal ended.
 struct Interruption {
   int signal_number;
 };
+
+// Ctrl-C as a key (SIGINT's number), where the terminal hands it over as one.
+inline constexpr int kKeyboardInterrupt = 2;
+
+// For a run without the terminal (the count without the screen): SIGINT,
+// SIGTERM and SIGHUP are only noted from here on, so that they unwind as
+// Interruption. A signal the caller chose to ignore (nohup) stays ignored.
+void NoteEndingSignals();
 
 // Notes the signal; async-signal-safe. The first noted signal is kept.
 void NoteInterruption(int signal_number) noexcept;
@@ -17,7 +26,25 @@ void NoteInterruption(int signal_number) noexcept;
 // The noted signal, 0 when none.
 int PendingInterruption() noexcept;
 
-// Throws Interruption when a signal has been noted.
+// Notes a request to suspend the program (Ctrl-Z); async-signal-safe.
+void NoteSuspension() noexcept;
+
+// How the program suspends itself once the request is noticed: set by the
+// terminal back end (restore the terminal, stop, draw the screen again when
+// continued). Without one, a request is dropped.
+void SetSuspension(void (*suspend)());
+
+// Suspends first when Ctrl-Z asked for it, then throws Interruption when a
+// signal has been noted. Every wait and every record read calls it.
 void ThrowIfInterrupted();
+
+// What WaitForInput saw.
+enum class InputWait { kReadable, kTimedOut, kOtherSignal };
+
+// Waits until `descriptor` has input (or its end), `timeout_ms` milliseconds
+// pass (-1: no limit) or a signal the program does not handle itself arrives
+// (a window size change). Noted signals are seen at once, as
+// ThrowIfInterrupted sees them. A negative descriptor only waits.
+InputWait WaitForInput(int descriptor, int timeout_ms);
 
 }  // namespace tallyroot

@@ -17,6 +17,31 @@ constexpr char32_t kDelete = 127;
 constexpr char32_t kFirstNonAscii = 128;
 constexpr std::uint8_t kFirstHighByte = 128;
 
+// UTF-8: a lead byte, then continuation bytes 80-BF carrying six bits each.
+constexpr std::uint8_t kFirstContinuation = 0x80;
+constexpr std::uint8_t kLastContinuation = 0xBF;
+constexpr int kContinuationBits = 6;
+constexpr std::uint8_t kContinuationPayload = 0x3F;
+
+// The lead bytes by the length of their sequence, with what each leaves of
+// itself and the range of the byte after it. C0, C1 and F5-FF never occur;
+// E0 and F0 would start overlong forms below A0 and 90, ED a surrogate above
+// 9F, F4 a code point past 10FFFF above 8F.
+struct LeadByte {
+  std::uint8_t first;
+  std::uint8_t last;
+  int continuations;
+  std::uint8_t payload;
+  std::uint8_t lowest_next;
+  std::uint8_t highest_next;
+};
+constexpr LeadByte kLeadBytes[] = {
+    {0xC2, 0xDF, 1, 0x1F, 0x80, 0xBF}, {0xE0, 0xE0, 2, 0x0F, 0xA0, 0xBF},
+    {0xE1, 0xEC, 2, 0x0F, 0x80, 0xBF}, {0xED, 0xED, 2, 0x0F, 0x80, 0x9F},
+    {0xEE, 0xEF, 2, 0x0F, 0x80, 0xBF}, {0xF0, 0xF0, 3, 0x07, 0x90, 0xBF},
+    {0xF1, 0xF3, 3, 0x07, 0x80, 0xBF}, {0xF4, 0xF4, 3, 0x07, 0x80, 0x8F},
+};
+
 // The PC gives F1-F10 one run of scan codes per shift state and F11, F12
 // another. Terminals number the shifted function keys on from F12: F13-F24
 // with Shift, F25-F36 with Ctrl, F49-F60 with Alt.
@@ -105,6 +130,40 @@ std::string KeyTextForCharacter(char32_t code_point) {
   const std::optional<std::uint8_t> byte = Cp437FromUnicode(code_point);
   if (!byte || *byte < kFirstHighByte) return {};
   return std::string(1, static_cast<char>(*byte));
+}
+
+TypedTextDecoder::Step TypedTextDecoder::Take(std::uint8_t byte) {
+  if (!Pending()) return Start(byte);
+  if (byte < lowest_next_ || byte > highest_next_) {
+    missing_ = 0;
+    Step step = Start(byte);
+    step.dropped = true;
+    return step;
+  }
+  code_point_ = (code_point_ << kContinuationBits) | (byte & kContinuationPayload);
+  lowest_next_ = kFirstContinuation;
+  highest_next_ = kLastContinuation;
+  if (--missing_ > 0) return {};
+  return {KeyTextForCharacter(code_point_), false};
+}
+
+bool TypedTextDecoder::Flush() {
+  const bool dropped = Pending();
+  missing_ = 0;
+  return dropped;
+}
+
+TypedTextDecoder::Step TypedTextDecoder::Start(std::uint8_t byte) {
+  if (byte < kFirstContinuation) return {KeyTextForCharacter(byte), false};
+  for (const LeadByte& lead : kLeadBytes) {
+    if (byte < lead.first || byte > lead.last) continue;
+    code_point_ = byte & lead.payload;
+    missing_ = lead.continuations;
+    lowest_next_ = lead.lowest_next;
+    highest_next_ = lead.highest_next;
+    return {};
+  }
+  return {{}, true};
 }
 
 std::string KeyTextForKeyName(std::string_view key_name) {

@@ -1,6 +1,11 @@
 #include "platform/name_match.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "platform/cp437.h"
+#include "platform/utf8_decode.h"
 
 namespace tallyroot {
 
@@ -10,14 +15,25 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 
 bool SameByteIgnoringCase(char a, char b) { return AsciiLower(a) == AsciiLower(b); }
 
+// The next character of a host name, taken off its front: a UTF-8 sequence,
+// or a byte that starts none read as code page 437, as a name written on DOS
+// and copied unconverted holds it.
+char32_t TakeCharacter(std::string_view& name) {
+  std::size_t length = 0;
+  const std::optional<char32_t> code_point = DecodeUtf8(name, length);
+  const char32_t character =
+      code_point ? *code_point : Cp437Glyph(static_cast<std::uint8_t>(name.front()));
+  name.remove_prefix(length);
+  return character;
+}
+
 }  // namespace
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (!SameByteIgnoringCase(a[i], b[i])) return false;
+  while (!a.empty() && !b.empty()) {
+    if (FoldCp437Case(TakeCharacter(a)) != FoldCp437Case(TakeCharacter(b))) return false;
   }
-  return true;
+  return a.empty() && b.empty();
 }
 
 // Greedy matching with one point of return: on a mismatch the last "*" takes

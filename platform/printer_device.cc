@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <thread>
 
 #include "platform/descriptor_io.h"
 #include "platform/error_numbers.h"
+#include "platform/interruption.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
@@ -20,7 +20,8 @@ constexpr std::string_view kDeviceFolder = "/dev/";
 // How long a busy printer (a full buffer while it prints) may take to accept
 // more bytes before the user is told it does not answer.
 constexpr std::chrono::milliseconds kBusyPatience{10'000};
-constexpr std::chrono::milliseconds kBusyPoll{50};
+constexpr int kBusyPollMilliseconds = 50;
+constexpr int kNoDescriptor = -1;
 
 // Writes straight to a device or file. Non-blocking, so that a printer that
 // is off line or busy answers at once instead of holding the program in a
@@ -68,7 +69,7 @@ class DevicePort : public PrinterPort {
 
 // The run-time error for a failed Put. ENOSPC is how the Linux printer
 // drivers report paper out, EIO a printer off line, ENODEV a device that is
-// not there at all.
+// not there at all, EPIPE a print filter that has quit.
 int PrinterErrorForErrno(int host_errno) {
   switch (host_errno) {
     case ENOSPC:
@@ -79,6 +80,7 @@ int PrinterErrorForErrno(int host_errno) {
     case EBUSY:
     case ENODEV:
     case ENXIO:
+    case EPIPE:
       return kPrinterNotAnswering;
     default:
       return kDeviceIoError;
@@ -111,7 +113,7 @@ class PortPrinter : public Printer {
         const auto now = std::chrono::steady_clock::now();
         if (busy_since == std::chrono::steady_clock::time_point::max()) busy_since = now;
         if (now - busy_since < busy_patience_) {
-          std::this_thread::sleep_for(kBusyPoll);
+          WaitForInput(kNoDescriptor, kBusyPollMilliseconds);
           continue;
         }
       }

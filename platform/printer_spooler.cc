@@ -1,57 +1,57 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdint>
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <string>
 
-#include "platform/cp437.h"
 #include "platform/descriptor_io.h"
 #include "platform/error_numbers.h"
 #include "platform/host_error.h"
+#include "platform/interruption.h"
 #include "platform/printer.h"
 #include "platform/run_time_error.h"
+#include "platform/utf8_text.h"
 
 namespace tallyroot {
 
 namespace {
 
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kLineFeed = 10;
 constexpr char kNullDevice[] = "/dev/null";
 
-// Every glyph lies in the Basic Multilingual Plane: three bytes at most.
-void AppendUtf8(char32_t code_point, std::string& out) {
-  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
-  if (code_point < 0x80) {
-    out += byte(code_point);
-  } else if (code_point < 0x800) {
-    out += byte(0xC0 | (code_point >> 6));
-    out += byte(0x80 | (code_point & 0x3F));
-  } else {
-    out += byte(0xE0 | (code_point >> 12));
-    out += byte(0x80 | ((code_point >> 6) & 0x3F));
-    out += byte(0x80 | (code_point & 0x3F));
-  }
-}
+constexpr std::string_view kLineEnds = "\r\n";
 
 // The spooler prints text: line ends stay line ends, and every other byte
 // becomes the glyph the screen shows for it.
 std::string JobText(std::string_view document) {
   std::string job;
   job.reserve(document.size());
-  for (const char c : document) {
-    const auto code = static_cast<std::uint8_t>(c);
-    if (code == kCarriageReturn || code == kLineFeed) {
-      job += c;
-    } else {
-      AppendUtf8(Cp437Glyph(code), job);
-    }
+  while (!document.empty()) {
+    const std::size_t line_end = std::min(document.find_first_of(kLineEnds), document.size());
+    job += Utf8FromCp437(document.substr(0, line_end));
+    const std::size_t next =
+        std::min(document.find_first_not_of(kLineEnds, line_end), document.size());
+    job += document.substr(line_end, next - line_end);
+    document.remove_prefix(next);
   }
   return job;
 }
+
+constexpr char kTitlePrefix[] = "Tallyroot: ";
+constexpr char kTitleOption[] = "-t";
+constexpr std::size_t kMostComplaintBytes = 4096;
+constexpr int kWaitSliceMilliseconds = 50;
+constexpr int kNoDescriptor = -1;
+// Signals the program handles or ignores, given back their default actions in
+// the spooler (an ignored SIGPIPE would survive exec).
+constexpr int kDefaultSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGQUIT, SIGPIPE};
 
 class Descriptor {
  public:
@@ -67,9 +67,39 @@ class Descriptor {
   int descriptor_;
 };
 
+// A file in memory rather than a pipe, for the job and for what the spooler
+// says: the job is complete before the command starts, a command that quits
+// without reading cannot leave this program with a broken pipe, and one that
+// says a lot cannot fill a pipe and stall.
+int MemoryFile(const char* name) {
+  const int descriptor = memfd_create(name, MFD_CLOEXEC);
+  if (descriptor < 0) RaiseHostError({});
+  return descriptor;
+}
+
 void WriteJob(int descriptor, std::string_view job) {
   if (!WriteAll(descriptor, job)) RaiseHostError({});
   if (lseek(descriptor, 0, SEEK_SET) != 0) RaiseHostError({});
+}
+
+// What the spooler wrote on its standard error, on one line: its lines
+// joined by "; ", blanks at either end taken off.
+std::string Complaint(int descriptor) {
+  std::string text(kMostComplaintBytes, '\0');
+  const ssize_t got = pread(descriptor, text.data(), text.size(), 0);
+  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t stop = text.find('\n', start);
+    if (stop == std::string::npos) stop = text.size();
+    std::string part = text.substr(start, stop - start);
+    part.erase(0, part.find_first_not_of(" \t\r"));
+    part.erase(part.find_last_not_of(" \t\r") + 1);
+    if (!part.empty()) line += (line.empty() ? "" : "; ") + part;
+    start = stop + 1;
+  }
+  return line;
 }
 
 bool IsMissingCommand(int spawn_error) {
@@ -77,37 +107,104 @@ bool IsMissingCommand(int spawn_error) {
          spawn_error == ENOTDIR;
 }
 
-// Runs `command` (looked up on PATH, no shell) with the job on its standard
-// input. Its own output goes nowhere: it would land on the full-screen
-// display. A command that fails means the spooler refused the job.
-void SendJob(const std::string& command, std::string_view job) {
-  // The job goes to the command through a file in memory rather than a
-  // pipe: it is complete before the command starts, and a command that quits
-  // without reading cannot leave this program with a broken pipe.
-  const Descriptor job_file(memfd_create("tallyroot-job", MFD_CLOEXEC));
-  if (job_file.get() < 0) RaiseHostError({});
-  WriteJob(job_file.get(), job);
+// The spooler while it runs: whatever way this program leaves the wait (a
+// time limit, Ctrl-C), the spooler and what it started are stopped and
+// reaped, so that nothing is left printing behind the user's back.
+class RunningSpooler {
+ public:
+  explicit RunningSpooler(pid_t child) : child_(child) {}
+  ~RunningSpooler() {
+    if (child_ > 0) Stop();
+  }
+  RunningSpooler(const RunningSpooler&) = delete;
+  RunningSpooler& operator=(const RunningSpooler&) = delete;
+
+  // Waits until the spooler ends, for at most `time_limit_ms`; its wait
+  // status, or nothing when the time ran out and it was stopped.
+  std::optional<int> Wait(int time_limit_ms) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(time_limit_ms);
+    for (;;) {
+      int status = 0;
+      const pid_t ended = waitpid(child_, &status, WNOHANG);
+      if (ended == child_) {
+        child_ = 0;
+        return status;
+      }
+      if (ended < 0 && errno != EINTR) RaiseHostError({});
+      if (std::chrono::steady_clock::now() >= deadline) {
+        Stop();
+        return std::nullopt;
+      }
+      WaitForInput(kNoDescriptor, kWaitSliceMilliseconds);
+    }
+  }
+
+ private:
+  // The spooler leads a session of its own, so its process group has its
+  // number.
+  void Stop() {
+    kill(-child_, SIGKILL);
+    int status = 0;
+    while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+    }
+    child_ = 0;
+  }
+
+  pid_t child_;
+};
+
+// Starts `command` (looked up on PATH, no shell) with the job on its standard
+// input and the title after -t, in a new session: no terminal, so neither
+// Ctrl-C nor the full-screen display reaches it. What it says on standard
+// error goes to `complaint`; its standard output (a request id) nowhere.
+pid_t StartSpooler(const std::string& command, const std::string& title, int job, int complaint) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, job_file.get(), STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, job, STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, kNullDevice, O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, complaint, STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (const int signal_number : kDefaultSignals) sigaddset(&defaults, signal_number);
+  sigset_t no_signals;
+  sigemptyset(&no_signals);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setsigmask(&attributes, &no_signals);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   std::string program = command;
-  char* arguments[] = {program.data(), nullptr};
+  std::string option = kTitleOption;
+  std::string title_argument = title;
+  char* arguments[] = {program.data(), option.data(), title_argument.data(), nullptr};
   pid_t child = 0;
   const int spawn_error =
-      posix_spawnp(&child, command.c_str(), &actions, nullptr, arguments, environ);
+      posix_spawnp(&child, command.c_str(), &actions, &attributes, arguments, environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (spawn_error != 0) {
-    if (IsMissingCommand(spawn_error)) RaiseError(kDeviceUnavailable);
     errno = spawn_error;
-    RaiseHostError({});
+    if (IsMissingCommand(spawn_error)) RaiseError(kDeviceUnavailable, command, strerror(errno));
+    RaiseHostError(command);
   }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) RaiseHostError({});
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) RaiseError(kPrinterNotAnswering);
+  return child;
+}
+
+std::string DurationText(int milliseconds) {
+  constexpr int kPerSecond = 1000;
+  if (milliseconds % kPerSecond != 0) return std::to_string(milliseconds) + " milliseconds";
+  return std::to_string(milliseconds / kPerSecond) + " seconds";
+}
+
+// The report's name line heads the document, behind its centring blanks.
+std::string JobTitle(std::string_view document) {
+  std::string_view line = document.substr(0, document.find_first_of(kLineEnds));
+  const std::size_t first = line.find_first_not_of(' ');
+  line.remove_prefix(first == std::string_view::npos ? line.size() : first);
+  line = line.substr(0, line.find_last_not_of(' ') + 1);
+  return kTitlePrefix + Utf8FromCp437(line);
 }
 
 // Collects one report and hands it to the spooler as one job when it ends.
@@ -115,25 +212,47 @@ void SendJob(const std::string& command, std::string_view job) {
 // the same job again.
 class SpoolerPrinter : public Printer {
  public:
-  explicit SpoolerPrinter(std::string command) : command_(std::move(command)) {}
+  SpoolerPrinter(std::string command, int time_limit_ms)
+      : command_(std::move(command)), time_limit_ms_(time_limit_ms) {}
 
   void Write(std::string_view bytes) override { document_.append(bytes); }
 
   void EndDocument() override {
     if (document_.empty()) return;
-    SendJob(command_, JobText(document_));
+    SendJob();
     document_.clear();
+    refusal_.clear();
   }
 
+  std::string Refusal() const override { return refusal_; }
+
  private:
+  void SendJob() {
+    const Descriptor job(MemoryFile("tallyroot-job"));
+    WriteJob(job.get(), JobText(document_));
+    const Descriptor complaint(MemoryFile("tallyroot-spooler-says"));
+    RunningSpooler spooler(StartSpooler(command_, JobTitle(document_), job.get(), complaint.get()));
+    const std::optional<int> status = spooler.Wait(time_limit_ms_);
+    if (!status) {
+      refusal_ = command_ + " did not finish the print job within " + DurationText(time_limit_ms_);
+      RaiseError(kPrinterNotAnswering, command_, refusal_);
+    }
+    if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return;
+    const std::string said = Complaint(complaint.get());
+    refusal_ = command_ + " refused the job" + (said.empty() ? std::string() : ": " + said);
+    RaiseError(kPrinterNotAnswering, command_, said);
+  }
+
   std::string command_;
+  int time_limit_ms_;
   std::string document_;
+  std::string refusal_;
 };
 
 }  // namespace
 
-std::unique_ptr<Printer> MakeSpoolerPrinter(std::string command) {
-  return std::make_unique<SpoolerPrinter>(std::move(command));
+std::unique_ptr<Printer> MakeSpoolerPrinter(std::string command, int time_limit_ms) {
+  return std::make_unique<SpoolerPrinter>(std::move(command), time_limit_ms);
 }
 
 }  // namespace tallyroot

@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "platform/descriptor_io.h"
-#include "platform/dos_path.h"
 #include "platform/host_error.h"
-#include "platform/record_file_open.h"
+#include "platform/interruption.h"
+#include "platform/record_folder.h"
 
 namespace tallyroot {
 
@@ -35,26 +35,23 @@ std::size_t ReadAt(int descriptor, std::int64_t offset, std::span<std::uint8_t> 
 
 }  // namespace
 
-// Every record read opens its file anew, so the common case (the file exists
-// as spelt and may be written) costs the open alone; only when that fails are
-// the names matched without regard to case and the other kinds of access
-// tried.
-RecordFile::RecordFile(std::string_view dos_path, int record_length)
-    : descriptor_(OpenOnHost(HostPathAsWritten(dos_path), RecordAccess::kReadWrite)),
-      record_length_(record_length) {
-  if (descriptor_ < 0) descriptor_ = OpenRecordDescriptor(HostPath(dos_path), OpenOnHost);
-}
+RecordFile::RecordFile(std::string_view dos_folder, std::string_view name, int record_length)
+    : descriptor_(OpenRecordFile(dos_folder, name)), record_length_(record_length) {}
 
 // Nothing was written, so closing cannot lose data and its result is of no
 // use.
 RecordFile::~RecordFile() { close(descriptor_); }
 
 void RecordFile::Read(std::int64_t record, std::span<std::uint8_t> buffer) {
+  ThrowIfInterrupted();  // a walk or scan can run for hours between key waits
   std::size_t got = 0;
   // A record beyond what a file offset can address lies past the end of any
-  // file, so it reads as zeros like every other record there.
-  if (record - 1 <= (std::numeric_limits<off_t>::max() - record_length_) / record_length_) {
-    got = ReadAt(descriptor_, (record - 1) * record_length_, buffer);
+  // file, so it reads as zeros like every other record there. Any record of a
+  // 32-bit number is addressable, which spares the division on every read.
+  const std::int64_t index = record - 1;
+  if (index <= std::numeric_limits<std::int32_t>::max() ||
+      index <= (std::numeric_limits<off_t>::max() - record_length_) / record_length_) {
+    got = ReadAt(descriptor_, index * record_length_, buffer);
   }
   std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got), buffer.end(), 0);
 }

@@ -10,11 +10,14 @@ namespace tallyroot {
 // this program is concerned: it has no way to write. Opening asks for read
 // and write access, else read only, as the host allows; a missing file in an
 // existing folder is created empty. One file may be open more than once at
-// the same time.
+// the same time. Within a RecordFolderScope for the folder, opening costs
+// the host's open alone.
 class RecordFile {
  public:
-  // Raises the run-time error of a failed open (76 for a missing folder).
-  RecordFile(std::string_view dos_path, int record_length);
+  // Opens file `name` of `dos_folder` (the folder's text and the name joined
+  // make its DOS path). Raises the run-time error of a failed open (76 for a
+  // missing folder).
+  RecordFile(std::string_view dos_folder, std::string_view name, int record_length);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,10 +24,13 @@ struct RunTimeError : std::runtime_error {
 [[noreturn]] void RaiseError(int number, std::string path = {}, std::string cause = {});
 
 // Unwinds to the program entry, which restores the terminal and exits with
-// status 0. `farewell` is repeated on the normal screen after the terminal is
-// restored (the menu window's fatal messages must stay readable).
+// status 0, or 1 after `error` when error recovery ended the program (the
+// error is then named on standard error). `farewell` is repeated on the
+// normal screen after the terminal is restored (the menu window's fatal
+// messages must stay readable).
 struct ProgramEnd {
   std::string farewell;
+  std::optional<RunTimeError> error = std::nullopt;
 };
 
 }  // namespace tallyroot

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/error_numbers.h"
+#include "platform/interruption.h"
 #include "platform/key_decode.h"
 #include "platform/run_time_error.h"
 #include "platform/screen_painter.h"
@@ -26,6 +29,7 @@ namespace tallyroot {
 namespace {
 
 constexpr int kEscapeDelayMilliseconds = 25;
+constexpr int kNoTimeLimit = -1;
 constexpr char kEnlargeRequest[] = "Please enlarge the window to 80x25";
 // Output that comes faster than this is shown at this pace, the latest state
 // each time; the eye sees no difference, the terminal gets far less to do.
@@ -169,41 +173,52 @@ class NcursesTerminal : public Terminal {
 
   std::string TakeKeyText(bool wait) override {
     if (wait) pacer_.Flush();
-    timeout(wait ? -1 : 0);
-    while (true) {
-      wint_t key = 0;
-      errno = 0;
-      const int kind = get_wch(&key);
-      if (kind == ERR) {
-        if (!wait) return {};
-        if (errno == EINTR) continue;
-        // The keyboard is gone: its input ended, or reading it failed.
-        RaiseError(errno == 0 ? kInputPastEnd : kDeviceIoError);
-      }
-      std::string text;
-      if (kind == KEY_CODE_YES) {
-        if (key == KEY_RESIZE) {
-          // Curses has already taken the new size; the screen is drawn again
-          // from the last cells presented.
-          RedrawAll();
+    for (;;) {
+      // The bytes of one character come together; one that waits alone for
+      // the rest is dropped once they do not follow.
+      const int patience = decoder_.Pending() ? kEscapeDelayMilliseconds : wait ? kNoTimeLimit : 0;
+      const std::optional<int> input = NextInput(patience);
+      if (!input) {
+        if (decoder_.Flush()) {
+          Bell();
           continue;
         }
-        text = KeyTextForKeyName(KeyName(static_cast<int>(key)));
+        return {};
+      }
+      if (*input == KEY_RESIZE) {
+        // Curses has already taken the new size; the screen is drawn again
+        // from the last cells presented.
+        RedrawAll();
+        continue;
+      }
+      std::string text;
+      if (*input >= KEY_MIN) {
+        if (decoder_.Flush()) Bell();
+        text = KeyTextForKeyName(KeyName(*input));
       } else {
-        text = KeyTextForCharacter(static_cast<char32_t>(key));
+        const TypedTextDecoder::Step step = decoder_.Take(static_cast<std::uint8_t>(*input));
+        if (step.dropped) Bell();
+        text = step.key_text;
       }
       if (!text.empty()) return text;
     }
   }
 
   // A terminal bell has neither pitch nor length.
-  void Tone(int, int) override {
+  void Tone(int, int) override { Bell(); }
+
+ private:
+  void Bell() {
     pacer_.Exclusive([] { beep(); });
   }
 
- private:
   void SetUp() {
+    // Raw, but Ctrl-C, Ctrl-Z and Ctrl-\ stay signals, so that they work
+    // during a walk that reads no key for hours; flow control stays off, so
+    // Ctrl-Q and Ctrl-S reach the field editor.
     raw();
+    KeepSignalKeys();
+    def_prog_mode();
     noecho();
     nonl();
     meta(stdscr, TRUE);
@@ -222,6 +237,45 @@ class NcursesTerminal : public Terminal {
     curs_set(kCursorInvisible);
     shown_look_ = CursorLook::kHidden;
     TakeTerminalSize();
+    g_open_terminal = this;
+    SetSuspension(SuspendOpenTerminal);
+  }
+
+  // Ctrl-Z, once noticed: the program stops with the terminal restored, and
+  // when continued the whole screen is shown again, since the shell has used
+  // the terminal meanwhile. The pacer shows nothing while the terminal is the
+  // shell's.
+  static void SuspendOpenTerminal() {
+    NcursesTerminal& terminal = *g_open_terminal;
+    terminal.pacer_.Exclusive([&terminal] {
+      StopWithTerminalRestored();
+      terminal.sent_shape_ = nullptr;
+    });
+    terminal.RedrawAll();
+  }
+
+  // The next byte or key code curses has, or nothing once `timeout_ms`
+  // (kNoTimeLimit: none) has passed. Curses may hold bytes it has read
+  // already, so it is asked first; the wait itself is a poll that a signal
+  // the program notes ends at once.
+  std::optional<int> NextInput(int timeout_ms) {
+    for (;;) {
+      ThrowIfInterrupted();
+      timeout(0);
+      const int held = getch();
+      if (held != ERR) return held;
+      if (timeout_ms == 0) return std::nullopt;
+      const InputWait seen = WaitForInput(STDIN_FILENO, timeout_ms);
+      if (seen == InputWait::kTimedOut) return std::nullopt;
+      if (seen == InputWait::kOtherSignal) continue;
+      timeout(-1);
+      errno = 0;
+      const int key = getch();
+      if (key != ERR) return key;
+      if (errno == EINTR) continue;
+      // The keyboard is gone: its input ended, or reading it failed.
+      RaiseError(errno == 0 ? kInputPastEnd : kDeviceIoError);
+    }
   }
 
   void DefineMissingKeys() {
@@ -310,8 +364,11 @@ class NcursesTerminal : public Terminal {
     NoteCursorShapeChanged();
   }
 
+  static inline NcursesTerminal* g_open_terminal = nullptr;
+
   SCREEN* screen_;
   std::map<int, std::string> own_key_names_;
+  TypedTextDecoder decoder_;
   std::string block_shape_;
   std::string underline_shape_;
   const std::string* sent_shape_ = nullptr;

@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/interruption.h"
 #include "platform/terminfo_bytes.h"
 
 namespace tallyroot {
@@ -16,7 +17,12 @@ namespace tallyroot {
 namespace {
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kEndingSignalCount = sizeof(kEndingSignals) / sizeof(kEndingSignals[0]);
+constexpr int kCrashSignals[] = {SIGQUIT, SIGABRT, SIGSEGV, SIGBUS};
+// Every signal whose action is changed here, in the order of
+// g_previous_actions.
+constexpr int kHandledSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGTSTP, SIGQUIT,
+                                   SIGABRT, SIGSEGV, SIGBUS, SIGPIPE};
+constexpr int kHandledSignalCount = sizeof(kHandledSignals) / sizeof(kHandledSignals[0]);
 
 // What the restore paths need, kept outside any object so that a signal
 // handler and the terminate handler can reach it. The signal path may not
@@ -31,21 +37,40 @@ int g_mode_fd = -1;
 termios g_saved_mode{};
 std::string g_reset_modes;
 std::string g_reset_shape;
-struct sigaction g_previous_actions[kEndingSignalCount];
+struct sigaction g_previous_actions[kHandledSignalCount];
 std::terminate_handler g_previous_terminate = nullptr;
 
-// The signal path: end curses' modes byte by byte, then raise the signal
+void RestoreFromSignal() {
+  if (!g_armed) return;
+  WriteToTerminal(g_reset_modes);
+  if (g_shape_changed) WriteToTerminal(g_reset_shape);
+  tcsetattr(g_mode_fd, TCSADRAIN, &g_saved_mode);
+  g_armed = 0;
+}
+
+// The crash path: end curses' modes byte by byte, then raise the signal
 // again; SA_RESETHAND has put its default action back, so the program ends
 // as the sender meant once the handler returns.
 extern "C" void RestoreOnSignal(int signal_number) {
-  if (g_armed) {
-    WriteToTerminal(g_reset_modes);
-    if (g_shape_changed) WriteToTerminal(g_reset_shape);
-    tcsetattr(g_mode_fd, TCSADRAIN, &g_saved_mode);
-    g_armed = 0;
-  }
+  RestoreFromSignal();
   raise(signal_number);
 }
+
+// An ending signal is only noted, and the program unwinds from where it
+// notices it. A second Ctrl-C means the user will not wait for that. SIGHUP
+// and SIGTERM often come twice (from the terminal and again from the shell,
+// or to a whole process group), so a repeat of those changes nothing.
+extern "C" void NoteEndingSignal(int signal_number) {
+  if (signal_number != SIGINT || PendingInterruption() == 0) {
+    NoteInterruption(signal_number);
+    return;
+  }
+  RestoreFromSignal();
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
+}
+
+extern "C" void NoteSuspendSignal(int) { NoteSuspension(); }
 
 [[noreturn]] void RestoreThenTerminate() {
   EndCursesNow();
@@ -53,21 +78,33 @@ extern "C" void RestoreOnSignal(int signal_number) {
   std::abort();
 }
 
+void Install(int signal_number, void (*handler)(int), int flags) {
+  for (int i = 0; i < kHandledSignalCount; ++i) {
+    if (kHandledSignals[i] != signal_number) continue;
+    if (g_previous_actions[i].sa_handler == SIG_IGN) return;
+  }
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a blocking read ends with EINTR, so the signal is noticed.
+  action.sa_flags = flags;
+  sigaction(signal_number, &action, nullptr);
+}
+
 }  // namespace
 
 bool PrepareTerminalRestore() {
   g_mode_fd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO;
   if (tcgetattr(g_mode_fd, &g_saved_mode) != 0) return false;
-  struct sigaction action {};
-  action.sa_handler = RestoreOnSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  for (int i = 0; i < kEndingSignalCount; ++i) {
-    sigaction(kEndingSignals[i], nullptr, &g_previous_actions[i]);
-    // A signal the caller chose to ignore (nohup) stays ignored.
-    if (g_previous_actions[i].sa_handler == SIG_IGN) continue;
-    sigaction(kEndingSignals[i], &action, nullptr);
+  for (int i = 0; i < kHandledSignalCount; ++i) {
+    sigaction(kHandledSignals[i], nullptr, &g_previous_actions[i]);
   }
+  for (const int signal_number : kEndingSignals) Install(signal_number, NoteEndingSignal, 0);
+  Install(SIGTSTP, NoteSuspendSignal, 0);
+  for (const int signal_number : kCrashSignals) {
+    Install(signal_number, RestoreOnSignal, SA_RESETHAND);
+  }
+  Install(SIGPIPE, SIG_IGN, 0);
   g_previous_terminate = std::set_terminate(RestoreThenTerminate);
   return true;
 }
@@ -79,7 +116,26 @@ void ArmTerminalRestore() {
   g_armed = 1;
 }
 
+void KeepSignalKeys() {
+  termios mode{};
+  if (tcgetattr(g_mode_fd, &mode) != 0) return;
+  mode.c_lflag |= ISIG;
+  tcsetattr(g_mode_fd, TCSADRAIN, &mode);
+}
+
 void NoteCursorShapeChanged() { g_shape_changed = 1; }
+
+// Ends curses' modes as endwin does for a shell escape; the stop is SIGSTOP,
+// which cannot be caught, so the program stops as the default action of
+// SIGTSTP would stop it. Curses takes its modes back on the next refresh.
+void StopWithTerminalRestored() {
+  if (g_armed) {
+    endwin();
+    if (g_shape_changed) WriteToTerminal(g_reset_shape);
+  }
+  raise(SIGSTOP);
+  if (g_armed) refresh();
+}
 
 bool TerminalRestoreArmed() { return g_armed != 0; }
 
@@ -91,8 +147,9 @@ void EndCursesNow() {
 }
 
 void RemoveTerminalRestore() {
-  for (int i = 0; i < kEndingSignalCount; ++i) {
-    sigaction(kEndingSignals[i], &g_previous_actions[i], nullptr);
+  SetSuspension(nullptr);
+  for (int i = 0; i < kHandledSignalCount; ++i) {
+    sigaction(kHandledSignals[i], &g_previous_actions[i], nullptr);
   }
   std::set_terminate(g_previous_terminate);
 }

@@ -6,6 +6,7 @@
 
 #include "database/readers.h"
 #include "dates/decode_date.h"
+#include "platform/record_folder.h"
 #include "search/form_fields.h"
 
 namespace tallyroot {
@@ -59,6 +60,7 @@ void DrawIndividualForm(Console& console) {
 
 void ShowIndividual(Console& console, std::string_view folder, int foreground, int background,
                     const IndividualRecord& record) {
+  const RecordFolderScope reads(folder);
   SetColor(console, foreground, background);
   const auto nodes = NodeFields(record);
   const auto dates = DateFields(record);

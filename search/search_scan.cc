@@ -6,6 +6,7 @@
 #include "console/screen_conventions.h"
 #include "database/individual_file.h"
 #include "database/readers.h"
+#include "platform/record_folder.h"
 #include "search/individual_form.h"
 
 namespace tallyroot {
@@ -45,6 +46,7 @@ Answer OfferMatch(Console& console, std::string_view folder, std::int32_t rin, C
 void ScanIndividuals(Console& console, std::string_view folder, const SearchCriteria& criteria,
                      std::int32_t& result, ColourPair normal, ColourPair message,
                      IndividualRecord& record) {
+  const RecordFolderScope reads(folder);
   Locate(console, kMessageRow, 1);
   SetColor(console, normal);
   PrintText(console, kToScreen, "Searching ...", false);

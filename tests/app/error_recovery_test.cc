@@ -22,13 +22,13 @@ TEST(ErrorRecovery, PrinterFailuresAreToldAndReturnForARetry) {
     TestConsole waiting;
     SetColor(waiting.console, 7, 1);
     ClearScreen(waiting.console);
-    EXPECT_THROW(ErrorRecovery(waiting.console, c.number), KeysExhausted);
+    EXPECT_THROW(ErrorRecovery(waiting.console, RunTimeError(c.number)), KeysExhausted);
     EXPECT_EQ(TrimmedRow(waiting.console, 23), c.message);
     EXPECT_EQ(ColoursOf(waiting.console, 23, 1, static_cast<int>(c.message.size())), "14/4");
     EXPECT_EQ(ColoursOf(waiting.console, 24, 1, 80), "14/4");
 
     TestConsole retried("{Enter}");
-    ErrorRecovery(retried.console, c.number);
+    ErrorRecovery(retried.console, RunTimeError(c.number));
     EXPECT_EQ(TrimmedRow(retried.console, 1), std::string(80, static_cast<char>(178)));
     EXPECT_EQ(TrimmedRow(retried.console, 23), std::string(80, static_cast<char>(178)));
     EXPECT_EQ(retried.console.foreground, 7);
@@ -40,13 +40,21 @@ TEST(ErrorRecovery, PrinterFailuresAreToldAndReturnForARetry) {
 TEST(ErrorRecovery, EveryOtherNumberIsShownAndEndsTheProgram) {
   for (int number : {5, 25, 53, 61, 76, 100}) {
     TestConsole waiting;
-    EXPECT_THROW(ErrorRecovery(waiting.console, number), KeysExhausted);
+    EXPECT_THROW(ErrorRecovery(waiting.console, RunTimeError(number)), KeysExhausted);
     EXPECT_EQ(TrimmedRow(waiting.console, 23),
               "Error number  " + std::to_string(number) + "  has occurred.")
         << number;
 
+    // The end carries the error, path and all, for the line on standard error.
     TestConsole ended("x");
-    EXPECT_THROW(ErrorRecovery(ended.console, number), ProgramEnd) << number;
+    try {
+      ErrorRecovery(ended.console, RunTimeError(number, "/home/anna/DB"));
+      ADD_FAILURE() << number << " did not end the program";
+    } catch (const ProgramEnd& end) {
+      ASSERT_TRUE(end.error.has_value()) << number;
+      EXPECT_EQ(end.error->number, number);
+      EXPECT_EQ(end.error->path, "/home/anna/DB");
+    }
     EXPECT_EQ(TrimmedScreen(ended.console), std::string(25, '\n'));
   }
 }

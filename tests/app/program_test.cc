@@ -321,5 +321,31 @@ TEST_F(MainFlow, PrinterFailureIsRetriedThroughTheInstalledHandler) {
   EXPECT_EQ(TrimmedRow(console(), 1), std::string(80, static_cast<char>(178)));
 }
 
+// An error that ends the program goes out with the end, path and all, for
+// the program entry to name on standard error: one the main flow meets, and a
+// printer's that came through the installed handler.
+TEST_F(MainFlow, ErrorThatEndsTheProgramLeavesWithIt) {
+  const std::string missing = (drive_a.path() / "missing").string();
+  test = std::make_unique<TestConsole>("4" + missing + "{Enter}x");
+  try {
+    RunProgram(test->console);
+  } catch (const ProgramEnd& end) {
+    ASSERT_TRUE(end.error.has_value());
+    EXPECT_EQ(end.error->number, 76);
+    EXPECT_EQ(end.error->path, missing);
+  }
+
+  EXPECT_EQ(Run(""), Ending::kKeysExhausted);
+  test->printer.failures = {68};
+  test->terminal.Type("x");
+  try {
+    PrintText(test->console, kToPrinter, "Generation", false);
+    ADD_FAILURE() << "error 68 did not end the program";
+  } catch (const ProgramEnd& end) {
+    ASSERT_TRUE(end.error.has_value());
+    EXPECT_EQ(end.error->number, 68);
+  }
+}
+
 }  // namespace
 }  // namespace tallyroot::testing

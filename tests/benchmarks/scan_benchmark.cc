@@ -1,10 +1,13 @@
 // The Individual Search scan over the largest file the format allows, 32,767
-// individuals, with a criterion no record meets, beside the bare host calls
-// that its file access needs: per record one open, read and close of
-// INDIV2.DAT, with the scan's own handle opened once around them.
+// individuals, with a criterion no record meets, beside its floor: the bare
+// host calls its file access needs and nothing of the program's. The scan
+// holds INDIV2.DAT open throughout (one open, the header read and a length
+// query) and opens, reads and closes it again for every record. The ratio of
+// the medians of interleaved repetitions is printed at the end.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,6 +16,7 @@
 
 #include "database/records.h"
 #include "search/search_scan.h"
+#include "tests/benchmarks/median_ratio.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 
@@ -20,6 +24,8 @@ namespace tallyroot {
 namespace {
 
 constexpr std::int32_t kIndividuals = 32767;
+constexpr int kRepetitions = 25;
+// The flags of the program's own open of a record file.
 constexpr int kHostOpenFlags = O_RDWR | O_CLOEXEC | O_NOCTTY;
 
 // INDIV2.DAT written directly, far quicker than the builder at this size:
@@ -39,7 +45,7 @@ const testing::TempFolder& LargestDatabase() {
   return folder;
 }
 
-void ScanWithoutMatch(benchmark::State& state) {
+void BM_Scan(benchmark::State& state) {
   const testing::TempFolder& folder = LargestDatabase();
   testing::TestConsole t;
   SearchCriteria criteria;
@@ -52,14 +58,15 @@ void ScanWithoutMatch(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kIndividuals);
 }
-BENCHMARK(ScanWithoutMatch)->Unit(benchmark::kMillisecond);
 
-void BareOpenReadClose(benchmark::State& state) {
+void BM_Floor(benchmark::State& state) {
   const std::string path = LargestDatabase().File("INDIV2.DAT");
   std::array<std::uint8_t, kIndividualRecordLength> buffer{};
   for (auto _ : state) {
     const int scan_handle = open(path.c_str(), kHostOpenFlags);
     benchmark::DoNotOptimize(pread(scan_handle, buffer.data(), buffer.size(), 0));
+    struct stat status {};
+    benchmark::DoNotOptimize(fstat(scan_handle, &status));
     for (off_t rin = 1; rin <= kIndividuals; ++rin) {
       const int handle = open(path.c_str(), kHostOpenFlags);
       benchmark::DoNotOptimize(
@@ -70,9 +77,18 @@ void BareOpenReadClose(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kIndividuals);
 }
-BENCHMARK(BareOpenReadClose)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tallyroot
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const auto& [name, function] :
+       {std::pair{"BM_Scan", &tallyroot::BM_Scan}, std::pair{"BM_Floor", &tallyroot::BM_Floor}}) {
+    benchmark::RegisterBenchmark(name, function)
+        ->Iterations(1)
+        ->Repetitions(tallyroot::kRepetitions)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return tallyroot::benchmarks::RunAndCompare(
+      argc, argv, {{"BM_Scan", "BM_Floor", tallyroot::kIndividuals, "individuals"}});
+}

@@ -1,25 +1,30 @@
 // The ancestor walk against the file access it cannot avoid. Each list entry
 // costs two record reads, each opening and closing its file; the walk adds
-// writing and reading the lists. BM_Walk counts list entries per second,
-// BM_BareReads does the same number of open/read/close pairs alone, and the
-// ratio of the two is printed at the end. walk_peak_heap shows that the
-// walk's memory does not grow with the size of a generation.
+// writing and reading the lists and its screen output. BM_Walk runs the real
+// walk on the headless terminal, BM_Floor makes the same open, read and close
+// calls of the host and nothing else; the ratio of their medians is printed
+// at the end. walk_peak_heap shows that the walk's memory does not grow with
+// the size of a generation, allocations_per_entry that its reads allocate
+// nothing.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "count/walk_ancestors.h"
 #include "database/records.h"
-#include "platform/record_file.h"
+#include "tests/benchmarks/median_ratio.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 
@@ -29,20 +34,24 @@ namespace {
 // walk. Every block carries its size in front of it.
 std::atomic<std::size_t> heap_in_use{0};
 std::atomic<std::size_t> heap_peak{0};
+std::atomic<std::size_t> heap_allocations{0};
 constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
 
 }  // namespace
 
 // The replaced operators pair malloc with free themselves; GCC, seeing the
-// free inlined where a new-expression allocated, takes it for a mismatch.
+// free inlined where a new-expression allocated, takes it for a mismatch,
+// and the size read in front of the block for a read out of bounds.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#pragma GCC diagnostic ignored "-Warray-bounds"
 #endif
 
 void* operator new(std::size_t size) {
   auto* block = static_cast<unsigned char*>(std::malloc(size + kBlockHeader));
   if (block == nullptr) throw std::bad_alloc();
   std::memcpy(block, &size, sizeof size);
+  ++heap_allocations;
   const std::size_t in_use = heap_in_use += size;
   std::size_t peak = heap_peak;
   while (in_use > peak && !heap_peak.compare_exchange_weak(peak, in_use)) {
@@ -65,6 +74,8 @@ namespace tallyroot {
 namespace {
 
 constexpr int kIndividuals = 32767;
+// The flags of the program's own open of a record file.
+constexpr int kHostOpenFlags = O_RDWR | O_CLOEXEC | O_NOCTTY;
 
 // A file of 32767 individuals whose ancestry collapses completely: RIN 1's
 // parents are RINs 2 and 3, and both members of every couple are children
@@ -105,6 +116,9 @@ const testing::TempFolder& Database(int couples) {
   return *folder;
 }
 
+// Repetitions per size: a walk of a million entries takes seconds.
+int Repetitions(int couples) { return couples >= 19 ? 9 : 15; }
+
 void BM_Walk(benchmark::State& state) {
   const int couples = static_cast<int>(state.range(0));
   const std::string folder = Database(couples).DatabaseFolder();
@@ -112,85 +126,73 @@ void BM_Walk(benchmark::State& state) {
   IndividualRecord individual;
   MarriageRecord marriage;
   std::size_t peak = 0;
+  std::size_t allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     test.terminal.Type("x");
     const std::size_t before = heap_in_use;
     heap_peak = before;
+    const std::size_t allocations_before = heap_allocations;
     state.ResumeTiming();
     Report report;  // screen only
     WalkAncestors(test.console, report, folder, 1, kIndividuals, 1, individual, marriage);
     peak = std::max(peak, heap_peak - before);
+    allocations = std::max(allocations, heap_allocations - allocations_before);
   }
   state.counters["entries"] = benchmark::Counter(static_cast<double>(Entries(couples)),
                                                  benchmark::Counter::kIsIterationInvariantRate);
   state.counters["walk_peak_heap"] = static_cast<double>(peak);
+  state.counters["allocations_per_entry"] =
+      static_cast<double>(allocations) / static_cast<double>(Entries(couples));
 }
 
-// The same number of entries, each one individual and one marriage read with
-// their own open and close, and nothing else.
-void BM_BareReads(benchmark::State& state) {
+// The floor: the same number of entries, each an open, a read at the
+// record's offset and a close of INDIV2.DAT and then of MARR2.DAT, by the
+// folder's path as typed. No code of the program's takes part.
+void BM_Floor(benchmark::State& state) {
   const int couples = static_cast<int>(state.range(0));
-  const std::string folder = Database(couples).DatabaseFolder();
+  const std::string individuals = Database(couples).File("INDIV2.DAT");
+  const std::string marriages = Database(couples).File("MARR2.DAT");
   const std::int64_t entries = Entries(couples);
   std::array<std::uint8_t, kIndividualRecordLength> individual{};
   std::array<std::uint8_t, kMarriageRecordLength> marriage{};
   for (auto _ : state) {
     for (std::int64_t entry = 0; entry < entries; ++entry) {
+      // Individual rin is record rin + 1, its parents' marriage rin / 2 + 1
+      // record rin / 2 + 2.
       const std::int64_t rin = 2 + entry % (2 * couples);
-      {
-        RecordFile file(folder + "INDIV2.DAT", kIndividualRecordLength);
-        file.Read(rin + 1, individual);
-      }
-      {
-        RecordFile file(folder + "MARR2.DAT", kMarriageRecordLength);
-        file.Read(rin / 2 + 2, marriage);
-      }
-      benchmark::DoNotOptimize(individual);
-      benchmark::DoNotOptimize(marriage);
+      const int individual_file = open(individuals.c_str(), kHostOpenFlags);
+      benchmark::DoNotOptimize(pread(individual_file, individual.data(), individual.size(),
+                                     rin * kIndividualRecordLength));
+      close(individual_file);
+      const int marriage_file = open(marriages.c_str(), kHostOpenFlags);
+      benchmark::DoNotOptimize(pread(marriage_file, marriage.data(), marriage.size(),
+                                     (rin / 2 + 1) * kMarriageRecordLength));
+      close(marriage_file);
     }
   }
   state.counters["entries"] = benchmark::Counter(static_cast<double>(entries),
                                                  benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// 65534, 262142 and 1048574 list entries.
-BENCHMARK(BM_Walk)->Arg(15)->Arg(17)->Arg(19)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareReads)->Arg(15)->Arg(17)->Arg(19)->Unit(benchmark::kMillisecond);
-
-// Keeps the time per iteration of every run, to print the walk's cost as a
-// multiple of the bare reads.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      seconds[run.benchmark_name()] =
-          run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-  }
-  std::map<std::string, double> seconds;
-};
-
 }  // namespace
 }  // namespace tallyroot
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  tallyroot::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::vector<tallyroot::benchmarks::Pairing> pairings;
+  // 65534, 262142 and 1048574 list entries.
   for (const int couples : {15, 17, 19}) {
+    for (const auto& [name, function] :
+         {std::pair{"BM_Walk", &tallyroot::BM_Walk}, std::pair{"BM_Floor", &tallyroot::BM_Floor}}) {
+      benchmark::RegisterBenchmark(name, function)
+          ->Arg(couples)
+          ->Iterations(1)
+          ->Repetitions(tallyroot::Repetitions(couples))
+          ->Unit(benchmark::kMillisecond);
+    }
     const std::string size = "/" + std::to_string(couples);
-    const auto walk = reporter.seconds.find("BM_Walk" + size);
-    const auto bare = reporter.seconds.find("BM_BareReads" + size);
-    if (walk == reporter.seconds.end() || bare == reporter.seconds.end()) continue;
-    const double entries = static_cast<double>(tallyroot::Entries(couples));
-    std::printf("%.0f entries: walk %.0f entries/s, bare reads %.0f entries/s, ratio %.2f\n",
-                entries, entries / walk->second, entries / bare->second,
-                walk->second / bare->second);
+    pairings.push_back({"BM_Walk" + size, "BM_Floor" + size,
+                        static_cast<double>(tallyroot::Entries(couples)), "list entries"});
   }
-  benchmark::Shutdown();
-  return 0;
+  return tallyroot::benchmarks::RunAndCompare(argc, argv, pairings);
 }

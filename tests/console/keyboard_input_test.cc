@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/text_console.h"
+#include "platform/interruption.h"
 #include "tests/support/test_console.h"
 
 namespace tallyroot {
@@ -153,7 +154,7 @@ TEST(InputLine, EightyCharactersThenEnterMoveDownOneLine) {
 
 TEST(InputLine, CtrlCEndsTheProgramWithoutClearing) {
   TestConsole t("ab{CtrlC}");
-  EXPECT_THROW(InputLine(t.console, "? "), ProgramEnd);
+  EXPECT_THROW(InputLine(t.console, "? "), Interruption);
   EXPECT_EQ(TrimmedRow(t.console, 1), "? ab");
 }
 

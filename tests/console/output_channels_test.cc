@@ -172,7 +172,7 @@ TEST(PrinterChannel, FitRuleAndTabulationUseThePrinterColumn) {
 TEST(PrinterChannel, AFailedOutputRunsAgainAfterRecoveryAndPrintsOnce) {
   TestConsole t;
   std::vector<int> recovered;
-  t.console.error_recovery = [&](int number) { recovered.push_back(number); };
+  t.console.error_recovery = [&](const RunTimeError& error) { recovered.push_back(error.number); };
   PrintText(t.console, kToPrinter, std::string(70, 'a'), false);
   t.printer.failures = {24, 27};
   // The retry starts from column 70 again, so the fit rule breaks the line

@@ -146,7 +146,7 @@ TEST(ProduceReport, APrinterFailureIsRecoveredWithoutLosingOrDoublingALine) {
   ReportRun run(folder, "2x");
   Console console(run.test.terminal, printer, [] { return CalendarDate{1995, 3, 7}; });
   std::vector<int> recovered;
-  console.error_recovery = [&](int number) { recovered.push_back(number); };
+  console.error_recovery = [&](const RunTimeError& error) { recovered.push_back(error.number); };
   run.Run(console);
   EXPECT_EQ(recovered, (std::vector<int>{24, 27}));
   EXPECT_EQ(printer.bytes, kSmithReport);

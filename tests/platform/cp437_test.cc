@@ -47,5 +47,36 @@ TEST(Cp437FromUnicode, GivesBackEveryCodeFromItsGlyph) {
   EXPECT_EQ(Cp437FromUnicode(U'\u0080'), std::nullopt);
 }
 
+TEST(FoldCp437Case, FoldsTheLettersThePageHoldsInBothCases) {
+  const struct {
+    char32_t code_point;
+    char32_t folded;
+  } cases[] = {
+      {U'A', U'a'},
+      {U'Z', U'z'},
+      {U'a', U'a'},
+      {U'\u00C9', U'\u00E9'},
+      {U'\u00DC', U'\u00FC'},
+      {U'\u00C4', U'\u00E4'},
+      {U'\u00C5', U'\u00E5'},
+      {U'\u00C6', U'\u00E6'},
+      {U'\u00C7', U'\u00E7'},
+      {U'\u00D6', U'\u00F6'},
+      {U'\u00D1', U'\u00F1'},
+      {U'\u03A3', U'\u03C3'},
+      {U'\u03A6', U'\u03C6'},
+      // Only one form is in the page: no folding.
+      {U'\u00C2', U'\u00C2'},
+      {U'\u0393', U'\u0393'},
+      {U'\u00C0', U'\u00C0'},
+      {U'\u00E9', U'\u00E9'},
+      {U'\u00D7', U'\u00D7'},
+      {U'@', U'@'},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FoldCp437Case(c.code_point), c.folded) << static_cast<int>(c.code_point);
+  }
+}
+
 }  // namespace
 }  // namespace tallyroot

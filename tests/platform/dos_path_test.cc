@@ -65,6 +65,42 @@ TEST_F(HostPathTest, RaisesPathNotFoundAndBadName) {
   }
 }
 
+// Typed names are code page 437; the host spells them in UTF-8, and letters
+// with both cases in the page match either.
+TEST_F(HostPathTest, AccentedNamesReachTheHostAsUtf8) {
+  std::filesystem::create_directories(temp_.path() / "D\u00C9B");
+  WriteBytes(temp_.File("D\u00C9B/M\u00FCller.txt"), "");
+  const struct {
+    std::string dos_tail;
+    std::string host_tail;
+  } cases[] = {
+      {"D\x90"
+       "B\\",
+       "/D\u00C9B/"},
+      {"d\x82"
+       "b\\",
+       "/D\u00C9B/"},
+      {"D\x82"
+       "B\\M\x9ALLER.TXT",
+       "/D\u00C9B/M\u00FCller.txt"},
+      {"D\x82"
+       "B\\r\x82p.txt",
+       "/D\u00C9B/r\u00E9p.txt"},  // new: as typed
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HostPath(Folder() + c.dos_tail), Host(c.host_tail)) << c.dos_tail;
+  }
+  // No capital of a circumflex a in the page, so "D\x83B" is another folder.
+  EXPECT_EQ(RaisedError([&] {
+              HostPath(Folder() +
+                       "D\x83"
+                       "B\\X");
+            }),
+            76);
+  // 200 letters take 400 bytes on the host, more than a name may hold.
+  EXPECT_EQ(RaisedError([&] { HostPath(Folder() + std::string(200, '\x82')); }), 64);
+}
+
 TEST_F(HostPathTest, DrivesStandForTheStartFolderUnlessMapped) {
   const std::string start = std::filesystem::current_path().string();
   EXPECT_EQ(HostPath("A:"), start);

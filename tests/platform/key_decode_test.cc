@@ -87,5 +87,43 @@ TEST(KeyDecode, TurnsWhatTheTerminalReportsIntoKeyTexts) {
   }
 }
 
+// The key texts that typed bytes give, with "~" for every byte taken with a
+// drop (the short tone), once the bytes are all in and nothing more follows.
+std::string Decoded(std::string_view bytes) {
+  TypedTextDecoder decoder;
+  std::string out;
+  for (const char byte : bytes) {
+    const TypedTextDecoder::Step step = decoder.Take(static_cast<std::uint8_t>(byte));
+    if (step.dropped) out += '~';
+    out += step.key_text;
+  }
+  if (decoder.Flush()) out += '~';
+  return out;
+}
+
+TEST(TypedTextDecoder, PutsCharactersTogetherAndDropsWhatDoesNotDecode) {
+  const struct {
+    std::string_view bytes;
+    std::string_view keys;
+  } cases[] = {
+      {"abc\r", "abc\r"},
+      {"\xC3\xA9t\xC3\xA9", "\x82t\x82"},  // été
+      {"\xE2\x95\x94", "\xC9"},            // a three-byte glyph
+      {"\xF0\x9F\x98\x80x", "x"},          // four bytes, no code page 437 byte
+      {"\xE9", "~"},                       // a Latin-1 é alone
+      {"\xE9t\xE9", "~t~"},                // Latin-1 text
+      {"\xFFq", "~q"},
+      {"\xC0\x80\xC1\xBF", "~~~~"},  // overlong forms
+      {"\xE0\x80\x80", "~~"},        // one tone for the lead and the byte after it
+      {"\xED\xA0\x80", "~~"},        // a surrogate
+      {"\xF4\x90\x80\x80", "~~~"},   // past U+10FFFF
+      {"\x80\xBFz", "~~z"},          // continuations without a lead
+      {"\xC3\xC3\xA9", "~\x82"},     // a lead where a continuation belongs
+      {"\xE2\x95\r", "~\r"},         // a character cut short by Enter
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Decoded(c.bytes), c.keys) << ::testing::PrintToString(c.bytes);
+}
+
 }  // namespace
 }  // namespace tallyroot

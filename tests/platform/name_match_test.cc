@@ -33,5 +33,34 @@ TEST(NameMatchesMask, MatchesStarsAndQuestionMarksWithoutRegardToCase) {
   }
 }
 
+// Host names are UTF-8; a byte that starts no UTF-8 sequence is a code page
+// 437 character, as on a disk written by DOS.
+TEST(SameNameIgnoringCase, FoldsTheLettersCodePage437HasInBothCases) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"INDIV2.DAT", "indiv2.dat", true},
+      {"INDIV2.DAT", "INDIV2.DA", false},
+      {"D\u00C9B", "d\u00E9b", true},
+      {"M\u00DCLLER", "m\u00FCller", true},
+      {"\u03A3\u03A6", "\u03C3\u03C6", true},
+      {"\u00C2B", "\u00E2b", false},  // A circumflex has no capital in the page
+      {"\u00E9", "e", false},
+      {"M\x9ALLER", "m\u00FCller", true},
+      {"D\x82"
+       "B",
+       "D\u00C9B", true},
+      {"\xC3", "\u251C", true},  // a lone lead byte is its code page 437 glyph
+      {"\xC3", "\u00C3", false},
+      {"", "", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SameNameIgnoringCase(c.a, c.b), c.same) << c.a << " " << c.b;
+    EXPECT_EQ(SameNameIgnoringCase(c.b, c.a), c.same) << c.b << " " << c.a;
+  }
+}
+
 }  // namespace
 }  // namespace tallyroot

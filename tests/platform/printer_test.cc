@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/printer_device.h"
 #include "tests/support/raised_error.h"
@@ -84,7 +85,8 @@ TEST(PortPrinter, TurnsDeviceErrorsIntoRunTimeErrors) {
   } cases[] = {
       {ENOSPC, false, 27}, {EIO, false, 24},    {ETIMEDOUT, false, 24}, {EAGAIN, false, 24},
       {EBUSY, false, 24},  {ENODEV, false, 24}, {ENXIO, false, 24},     {ENOENT, false, 57},
-      {EIO, true, 25},     {ENOSPC, true, 27},  {EACCES, false, 57},    {EBADF, false, 57},
+      {EPIPE, false, 24},  {EIO, true, 25},     {ENOSPC, true, 27},     {EACCES, false, 57},
+      {EBADF, false, 57},
   };
   for (const auto& c : cases) {
     std::string printed;
@@ -207,6 +209,91 @@ TEST(SpoolerPrinter, RaisesDeviceUnavailableWithoutTheCommand) {
   const auto unknown = MakeSpoolerPrinter("tallyroot-no-such-lp");  // looked up on PATH
   unknown->Write("x");
   EXPECT_EQ(RaisedError([&] { unknown->EndDocument(); }), 68);
+}
+
+// A stand-in for lp that runs `body` as a shell script in `temp`.
+std::string FakeCommand(const TempFolder& temp, const std::string& body) {
+  const std::string command = temp.File("fake-lp");
+  WriteBytes(command, "#!/bin/sh\ncd '" + temp.path().string() + "' || exit 2\n" + body);
+  std::filesystem::permissions(command, std::filesystem::perms::owner_all);
+  return command;
+}
+
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of('\n') + 1);
+  return text;
+}
+
+// The title is the first line without its centring blanks, in UTF-8; the
+// spooler runs as the leader of a session of its own, away from the terminal.
+TEST(SpoolerPrinter, TitlesTheJobAfterItsFirstLineAndRunsInItsOwnSession) {
+  const TempFolder temp;
+  const auto printer = MakeSpoolerPrinter(FakeCommand(temp,
+                                                      "printf '%s\\n' \"$@\" > arguments\n"
+                                                      "cat > job\n"
+                                                      "echo $$ > pid\n"
+                                                      "cut -d' ' -f6 /proc/$$/stat > session\n"));
+  printer->Write("          M\x81ller, Anna RIN: 7  \r\n       07 March 1995\r\n");
+  printer->EndDocument();
+  EXPECT_EQ(ReadBytes(temp.File("arguments")), "-t\nTallyroot: M\u00FCller, Anna RIN: 7\n");
+  EXPECT_EQ(ReadBytes(temp.File("session")), ReadBytes(temp.File("pid")));
+  EXPECT_EQ(printer->Refusal(), "");
+}
+
+TEST(SpoolerPrinter, KeepsTheSpoolersOwnWordsWhileItRefusesTheJob) {
+  const TempFolder temp;
+  const std::string command =
+      FakeCommand(temp,
+                  "if [ -e refuse ]; then\n"
+                  "  echo 'lp: Error - no default destination available.' >&2\n"
+                  "  echo '  try again later ' >&2\n"
+                  "  exit 1\n"
+                  "fi\n"
+                  "cat > job\n");
+  const auto printer = MakeSpoolerPrinter(command);
+  WriteBytes(temp.File("refuse"), "");
+  printer->Write("report\r\n");
+  try {
+    printer->EndDocument();
+    ADD_FAILURE() << "the refused job raised nothing";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number, 24);
+    EXPECT_EQ(error.cause, "lp: Error - no default destination available.; try again later");
+  }
+  EXPECT_EQ(
+      printer->Refusal(),
+      command + " refused the job: lp: Error - no default destination available.; try again later");
+
+  std::filesystem::remove(temp.File("refuse"));
+  printer->EndDocument();
+  EXPECT_EQ(ReadBytes(temp.File("job")), "report\r\n");
+  EXPECT_EQ(printer->Refusal(), "") << "a job taken at last leaves nothing to tell";
+}
+
+// Whether process `pid` still runs (a zombie left to a parent that does not
+// reap it runs no more).
+bool Runs(const std::string& pid) {
+  const std::filesystem::path stat = "/proc/" + pid + "/stat";
+  if (!std::filesystem::exists(stat)) return false;
+  const std::string text = ReadBytes(stat.string());
+  const std::size_t state = text.rfind(')') + 2;
+  return state < text.size() && text[state] != 'Z';
+}
+
+TEST(SpoolerPrinter, StopsASpoolerThatDoesNotFinishWithinItsTimeLimit) {
+  const TempFolder temp;
+  const std::string command = FakeCommand(temp, "sleep 600 &\necho $! > sleep.pid\nwait\n");
+  const auto printer = MakeSpoolerPrinter(command, 300);
+  printer->Write("report\r\n");
+  EXPECT_EQ(RaisedError([&] { printer->EndDocument(); }), 24);
+  EXPECT_EQ(printer->Refusal(), command + " did not finish the print job within 300 milliseconds");
+  // What the spooler started is stopped with it; the kill is sent before the
+  // error is raised, so only the reaping of the orphan may still be under way.
+  const std::string sleep_pid = Trimmed(ReadBytes(temp.File("sleep.pid")));
+  for (int tries = 0; tries < 200 && Runs(sleep_pid); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(Runs(sleep_pid));
 }
 
 }  // namespace

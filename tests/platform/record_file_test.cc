@@ -36,7 +36,7 @@ std::string ReadRecord(RecordFile& file, std::int64_t number) {
 TEST(RecordFile, ReadsRecordsByNumberWithZerosPastTheEnd) {
   TempFolder temp;
   WriteBytes(temp.File("indiv2.dat"), "AAAABBBBCC");
-  RecordFile file(temp.DatabaseFolder() + "INDIV2.DAT", kLength);
+  RecordFile file(temp.DatabaseFolder(), "INDIV2.DAT", kLength);
 
   EXPECT_EQ(ReadRecord(file, 1), "AAAA");
   EXPECT_EQ(ReadRecord(file, 2), "BBBB");
@@ -54,7 +54,7 @@ TEST(RecordFile, ReadsRecordsByNumberWithZerosPastTheEnd) {
 TEST(RecordFile, CreatesAMissingFileEmptyAndLeavesItThere) {
   TempFolder temp;
   {
-    RecordFile file(temp.DatabaseFolder() + "MARR2.DAT", kLength);
+    RecordFile file(temp.DatabaseFolder(), "MARR2.DAT", kLength);
     EXPECT_EQ(ReadRecord(file, 2), std::string(4, '\0'));
     EXPECT_EQ(file.RecordCount(), 0);
     std::array<std::uint8_t, 21> start{};
@@ -67,8 +67,8 @@ TEST(RecordFile, CreatesAMissingFileEmptyAndLeavesItThere) {
 TEST(RecordFile, OpensOneFileTwiceAtOnce) {
   TempFolder temp;
   WriteBytes(temp.File("INDIV2.DAT"), "AAAABBBB");
-  RecordFile scan(temp.DatabaseFolder() + "INDIV2.DAT", kLength);
-  RecordFile single(temp.DatabaseFolder() + "INDIV2.DAT", kLength);
+  RecordFile scan(temp.DatabaseFolder(), "INDIV2.DAT", kLength);
+  RecordFile single(temp.DatabaseFolder(), "INDIV2.DAT", kLength);
   EXPECT_EQ(ReadRecord(scan, 1), "AAAA");
   EXPECT_EQ(ReadRecord(single, 2), "BBBB");
   EXPECT_EQ(ReadRecord(scan, 2), "BBBB");
@@ -84,15 +84,16 @@ TEST(RecordFile, ReadsAReadOnlyFileAndLeavesItAlone) {
   std::filesystem::permissions(path, std::filesystem::perms::owner_read |
                                          std::filesystem::perms::group_read |
                                          std::filesystem::perms::others_read);
-  RecordFile file(temp.DatabaseFolder() + "NAME2.DAT", kLength);
+  RecordFile file(temp.DatabaseFolder(), "NAME2.DAT", kLength);
   EXPECT_EQ(ReadRecord(file, 1), "ZZZZ");
   EXPECT_EQ(ReadBytes(path), "ZZZZ");
 }
 
 TEST(RecordFile, RaisesPathNotFoundForAMissingFolder) {
   TempFolder temp;
-  EXPECT_EQ(RaisedError([&] { RecordFile(temp.DatabaseFolder() + "NONE\\INDIV2.DAT", kLength); }),
-            76);
+  EXPECT_EQ(
+      RaisedError([&] { RecordFile(temp.DatabaseFolder() + "NONE\\", "INDIV2.DAT", kLength); }),
+      76);
 }
 
 // The order of attempts and what each refusal leads to.

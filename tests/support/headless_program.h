@@ -4,13 +4,15 @@
 // the first menu by a key script.
 
 #include "app/program.h"
+#include "platform/interruption.h"
 #include "platform/run_time_error.h"
 #include "platform/terminal_headless.h"
 #include "tests/support/test_console.h"
 
 namespace tallyroot::testing {
 
-enum class Ending { kProgramEnd, kKeysExhausted };
+// kInterrupted: Ctrl-C typed as a key ended the program.
+enum class Ending { kProgramEnd, kKeysExhausted, kInterrupted };
 
 // Runs the program until it ends or waits for a key the script does not have.
 inline Ending RunUntilKeysRunOut(TestConsole& test) {
@@ -18,6 +20,8 @@ inline Ending RunUntilKeysRunOut(TestConsole& test) {
     RunProgram(test.console);
   } catch (const ProgramEnd&) {
     return Ending::kProgramEnd;
+  } catch (const Interruption&) {
+    return Ending::kInterrupted;
   } catch (const KeysExhausted&) {
   }
   return Ending::kKeysExhausted;

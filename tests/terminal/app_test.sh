@@ -104,7 +104,8 @@ tmux_wait_for "Identify Starting Individual"
 # "0.  Return to System" ends the program with status 0, the terminal as it was.
 return_to_system
 
-# A folder that does not exist: error 76, then the end after a key.
+# A folder that does not exist: error 76, then the end after a key, with
+# status 1 and the error and its folder named on standard error.
 tmux_start_watched "$tallyroot" --drive "C=$drive_c"
 tmux_wait_for "Where is the STH database located?"
 tmux_type 4
@@ -114,7 +115,8 @@ tmux_send Enter
 tmux_wait_for "Error number  76  has occurred."
 expect_cell_style 23 1 "$MESSAGE" "the error message"
 tmux_send Enter
-tmux_wait_for "program ended: status 0, terminal modes restored"
+tmux_wait_for "program ended: status 1, terminal modes restored"
+expect_screen_has "tallyroot: error 76 (path not found): $TMUX_WORK_DIR/missing"
 
 [[ -z $(ls "$TMUX_WORK_DIR" | grep -v -e '^drive-c$') ]] ||
   fail "the runs left files behind: $(ls "$TMUX_WORK_DIR")"

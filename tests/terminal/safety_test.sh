@@ -142,13 +142,14 @@ done
 
 # Typed characters: accented letters arrive as their code page 437 bytes and
 # are shown as typed; control keys and a glyph from the low codes (which
-# would read as a control key) change nothing.
+# would read as a control key) change nothing. (Ctrl-C, Ctrl-Z and Ctrl-\
+# are the terminal's signals.)
 tmux_start_watched "$tallyroot" --drive "C=$drive_c"
 tmux_wait_for "Where is the STH database located?"
 tmux_type 4
 tmux_wait_for "Location of STH database: "
 tmux_type "Dé¢ñ"
-tmux_send C-a C-b C-e C-g C-l C-n C-o C-t C-v C-w C-x C-z
+tmux_send C-a C-b C-e C-g C-l C-n C-o C-t C-v C-w C-x
 tmux_type "←Ü"
 tmux_send C-] C-^ C-_
 tmux_wait_for "Location of STH database: Dé¢ñÜ"
@@ -166,7 +167,7 @@ tmux_wait_for "Identify Starting Individual"
 tmux_type 2
 tmux_wait_for "F1 - Search   F2 - Quit"
 tmux_type "é¢"
-tmux_send C-a C-b C-e C-l C-n C-o C-t C-x C-z
+tmux_send C-a C-b C-e C-l C-n C-o C-t C-x
 tmux_type "←ñÜ"
 tmux_wait_for "Surname: é¢ñÜ"
 [[ $(tmux_format '#{cursor_x},#{cursor_y}') == "13,2" ]] ||

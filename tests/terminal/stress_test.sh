@@ -1,8 +1,8 @@
 # The program under strain in a real terminal: the window shrunk below 80x25
 # and enlarged again in a menu, in the search form and at the report (the
 # screen, its colours and the cursor come back exactly); SIGTERM and SIGHUP
-# in the middle of a long walk (the terminal is restored, the program dies
-# of the signal, and the only trace is the walk's lists); bursts of 500 keys
+# in the middle of a long walk (the terminal is restored, the program ends
+# with the signal's status, and the walk's lists are gone); bursts of 500 keys
 # in a menu and in the field editor, after which the program still answers
 # as it should.
 #
@@ -115,9 +115,7 @@ tmux_wait_for "Identify Starting Individual"
 return_to_system
 
 # A signal in the middle of the long walk ends the program by that signal,
-# with the terminal as it was. The walk is interrupted before its last,
-# empty list; the lists written so far are all it leaves.
-readonly LAST_LIST="TR0$CHAIN.LST"
+# with the terminal as it was, and the lists written so far go with it.
 for signal in TERM:143 HUP:129; do
   tmux_start_watched "$tallyroot" --drive "C=$drive_c"
   open_drive_c_database
@@ -132,16 +130,12 @@ for signal in TERM:143 HUP:129; do
   state=$(tmux_format '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag} #{keypad_flag}')
   [[ $state == "0 1 0 0" ]] ||
     fail "after SIG${signal%:*} the terminal is left with alternate screen, cursor, keypad cursor, keypad: $state"
-  [[ ! -e $database/$LAST_LIST ]] || fail "the walk had ended before SIG${signal%:*}"
-  lists=0
   for path in "$database"/*; do
     case ${path##*/} in
       INDIV2.DAT | MARR2.DAT | NAME2.DAT) ;;
-      TR0*.LST) lists=$((lists + 1)) ;;
       *) fail "SIG${signal%:*} left ${path##*/} in the database folder" ;;
     esac
   done
-  ((lists > 0)) || fail "no list was left after SIG${signal%:*}"
   for path in "$TMUX_WORK_DIR"/*; do
     case ${path##*/} in
       drive-c | family.txt) ;;

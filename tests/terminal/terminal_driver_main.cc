@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/interruption.h"
 #include "platform/terminal_ncurses.h"
 
 namespace tallyroot {
@@ -93,6 +94,8 @@ void Run() {
 int main() {
   try {
     tallyroot::Run();
+  } catch (const tallyroot::Interruption& interruption) {
+    return 128 + interruption.signal_number;
   } catch (const std::exception& error) {
     std::cerr << "terminal_driver: " << error.what() << "\n";
     return 1;

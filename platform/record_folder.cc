@@ -1,0 +1,67 @@
+#include "platform/record_folder.h"
+
+#include <algorithm>
+
+#include "platform/dos_path.h"
+#include "platform/folder_listing.h"
+#include "platform/record_file_open.h"
+
+namespace tallyroot {
+
+namespace {
+
+thread_local RecordFolderScope* innermost_scope = nullptr;
+
+// The first try of every open: the path as written, read-write. Only when it
+// fails are the names matched and the other kinds of access tried.
+int OpenByFullPath(std::string_view dos_path) {
+  const int descriptor = OpenOnHost(HostPathAsWritten(dos_path), RecordAccess::kReadWrite);
+  if (descriptor >= 0) return descriptor;
+  return OpenRecordDescriptor(HostPath(dos_path), OpenOnHost);
+}
+
+}  // namespace
+
+RecordFolderScope::RecordFolderScope(std::string_view dos_folder) : dos_folder_(dos_folder) {
+  if (Covering(dos_folder) != nullptr) return;
+  enclosing_ = innermost_scope;
+  innermost_scope = this;
+  active_ = true;
+}
+
+RecordFolderScope::~RecordFolderScope() {
+  if (active_) innermost_scope = enclosing_;
+}
+
+RecordFolderScope* RecordFolderScope::Covering(std::string_view dos_folder) {
+  for (RecordFolderScope* scope = innermost_scope; scope != nullptr; scope = scope->enclosing_) {
+    if (scope->dos_folder_ == dos_folder) return scope;
+  }
+  return nullptr;
+}
+
+// Worked out the first time only, raising as the first open of that path
+// would; a failure keeps nothing, so the next read raises again.
+const RecordFolderScope::KeptFile& RecordFolderScope::Kept(std::string_view name) {
+  const auto found = std::find_if(files_.begin(), files_.end(),
+                                  [&](const KeptFile& file) { return file.name == name; });
+  if (found != files_.end()) return *found;
+  HostFolderAndName host = HostFolderOf(dos_folder_ + std::string(name));
+  std::string host_path = JoinHostPath(host.folder, host.name);
+  return files_.emplace_back(KeptFile{std::string(name), std::move(host.folder),
+                                      std::move(host.name), std::move(host_path)});
+}
+
+int RecordFolderScope::Open(std::string_view name) {
+  const KeptFile& file = Kept(name);
+  const int descriptor = OpenOnHost(file.host_path, RecordAccess::kReadWrite);
+  if (descriptor >= 0) return descriptor;
+  return OpenRecordDescriptor(HostPathInFolder(file.host_folder, file.host_name), OpenOnHost);
+}
+
+int OpenRecordFile(std::string_view dos_folder, std::string_view name) {
+  if (RecordFolderScope* scope = RecordFolderScope::Covering(dos_folder)) return scope->Open(name);
+  return OpenByFullPath(std::string(dos_folder).append(name));
+}
+
+}  // namespace tallyroot

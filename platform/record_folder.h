@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyroot {
+
+// An operation that reads many records of one database folder (a walk, a
+// scan, one individual's display) holds a RecordFolderScope while it runs.
+// Within it, the host path of each record file of that folder is worked out
+// at the file's first read and kept until the scope ends, so that a later
+// read only opens, reads and closes the file. A read that cannot open the
+// kept path falls back to matching the name without regard to case, as any
+// other open does. Scopes nest; a scope for a folder that an enclosing scope
+// covers already adds nothing.
+class RecordFolderScope {
+ public:
+  explicit RecordFolderScope(std::string_view dos_folder);
+  ~RecordFolderScope();
+  RecordFolderScope(const RecordFolderScope&) = delete;
+  RecordFolderScope& operator=(const RecordFolderScope&) = delete;
+
+  // Opens file `name` of this scope's folder for RecordFile.
+  int Open(std::string_view name);
+
+  // The innermost scope covering `dos_folder`, or none.
+  static RecordFolderScope* Covering(std::string_view dos_folder);
+
+ private:
+  struct KeptFile {
+    std::string name;         // as the reader names it
+    std::string host_folder;  // the folder that holds it
+    std::string host_name;    // its last name, spelt for the host
+    std::string host_path;    // the two joined: the path each read opens
+  };
+  const KeptFile& Kept(std::string_view name);
+
+  std::string dos_folder_;
+  std::vector<KeptFile> files_;
+  RecordFolderScope* enclosing_ = nullptr;
+  bool active_ = false;
+};
+
+// Opens `name` in `dos_folder` for RecordFile, through the scope covering
+// the folder if there is one. Raises the run-time error of a failed open.
+int OpenRecordFile(std::string_view dos_folder, std::string_view name);
+
+}  // namespace tallyroot

@@ -1,9 +1,10 @@
 #include "platform/screen_painter.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
-#include "platform/cp437.h"
+#include "platform/utf8_text.h"
 
 namespace tallyroot {
 
@@ -26,27 +27,13 @@ constexpr std::array<int, kBaseColours> kTerminalColourForPc = {0, 4, 2, 6, 1, 5
 constexpr int kLongestBridge = 4;
 constexpr std::uint8_t kFirstNonAscii = 0x80;
 
-std::string Utf8(char32_t code_point) {
-  std::string bytes;
-  if (code_point < 0x80) {
-    bytes += static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    bytes += static_cast<char>(0xC0 | (code_point >> 6));
-    bytes += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
-    bytes += static_cast<char>(0xE0 | (code_point >> 12));
-    bytes += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    bytes += static_cast<char>(0x80 | (code_point & 0x3F));
-  }
-  return bytes;
-}
-
 }  // namespace
 
 ScreenPainter::ScreenPainter(PaintCapabilities capabilities, ColourMode mode)
     : capabilities_(std::move(capabilities)), mode_(mode) {
   for (int code = 0; code < static_cast<int>(glyphs_.size()); ++code) {
-    glyphs_[code] = Utf8(Cp437Glyph(static_cast<std::uint8_t>(code)));
+    const char byte = static_cast<char>(code);
+    glyphs_[code] = Utf8FromCp437(std::string_view(&byte, 1));
   }
 }
 

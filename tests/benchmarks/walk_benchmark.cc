@@ -12,109 +12,22 @@
 #include <unistd.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <cstring>
-#include <map>
-#include <memory>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "count/walk_ancestors.h"
 #include "database/records.h"
+#include "tests/benchmarks/collapsing_family.h"
+#include "tests/benchmarks/heap_counter.h"
 #include "tests/benchmarks/median_ratio.h"
-#include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
-
-namespace {
-
-// Heap use of the whole process, so a benchmark can read the peak of one
-// walk. Every block carries its size in front of it.
-std::atomic<std::size_t> heap_in_use{0};
-std::atomic<std::size_t> heap_peak{0};
-std::atomic<std::size_t> heap_allocations{0};
-constexpr std::size_t kBlockHeader = alignof(std::max_align_t);
-
-}  // namespace
-
-// The replaced operators pair malloc with free themselves; GCC, seeing the
-// free inlined where a new-expression allocated, takes it for a mismatch,
-// and the size read in front of the block for a read out of bounds.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#endif
-
-void* operator new(std::size_t size) {
-  auto* block = static_cast<unsigned char*>(std::malloc(size + kBlockHeader));
-  if (block == nullptr) throw std::bad_alloc();
-  std::memcpy(block, &size, sizeof size);
-  ++heap_allocations;
-  const std::size_t in_use = heap_in_use += size;
-  std::size_t peak = heap_peak;
-  while (in_use > peak && !heap_peak.compare_exchange_weak(peak, in_use)) {
-  }
-  return block + kBlockHeader;
-}
-
-void operator delete(void* pointer) noexcept {
-  if (pointer == nullptr) return;
-  auto* block = static_cast<unsigned char*>(pointer) - kBlockHeader;
-  std::size_t size = 0;
-  std::memcpy(&size, block, sizeof size);
-  heap_in_use -= size;
-  std::free(block);
-}
-
-void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }
 
 namespace tallyroot {
 namespace {
 
-constexpr int kIndividuals = 32767;
 // The flags of the program's own open of a record file.
 constexpr int kHostOpenFlags = O_RDWR | O_CLOEXEC | O_NOCTTY;
-
-// A file of 32767 individuals whose ancestry collapses completely: RIN 1's
-// parents are RINs 2 and 3, and both members of every couple are children
-// of the next couple, up to `couples` couples. Generation n therefore holds
-// 2^(n-1) entries, and the walk lists 2^(couples + 1) - 2 in all. The last
-// couple's parents' marriage names no one, so that every entry costs the two
-// reads, as the bare reads do.
-std::string CollapsingDatabase(int couples) {
-  std::string description = "individual 1\n  parents 1\nmarriage 1 2 3\n";
-  for (int couple = 1; couple <= couples; ++couple) {
-    const int husband = 2 * couple;
-    const int parents = couple + 1;
-    for (const int rin : {husband, husband + 1}) {
-      description +=
-          "individual " + std::to_string(rin) + "\n  parents " + std::to_string(parents) + "\n";
-    }
-    const bool last = couple == couples;
-    description +=
-        "marriage " + std::to_string(parents) + " " +
-        (last ? "0 0" : std::to_string(husband + 2) + " " + std::to_string(husband + 3)) + "\n";
-  }
-  for (int rin = 2 * couples + 2; rin <= kIndividuals; ++rin) {
-    description += "individual " + std::to_string(rin) + "\n";
-  }
-  return description;
-}
-
-std::int64_t Entries(int couples) { return (std::int64_t{1} << (couples + 1)) - 2; }
-
-// One database per size, built once.
-const testing::TempFolder& Database(int couples) {
-  static std::map<int, std::unique_ptr<testing::TempFolder>> folders;
-  auto& folder = folders[couples];
-  if (!folder) {
-    folder = std::make_unique<testing::TempFolder>();
-    folder->Build(CollapsingDatabase(couples));
-  }
-  return *folder;
-}
 
 // Repetitions per size: a walk of a million entries takes seconds.
 int Repetitions(int couples) { return couples >= 19 ? 9 : 15; }

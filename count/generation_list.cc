@@ -40,11 +40,11 @@ void WriteListEntry(Console& /*console*/, FileChannel& list, std::int16_t rin) {
 // The lines are the walk's own, so a line holds blanks, an optional sign,
 // digits and blanks; a line without digits reads as 0, which no entry is.
 bool ReadListEntry(TextFileReader& list, std::int32_t& rin) {
-  std::string line;
+  std::string_view line;
   if (!list.ReadLine(line)) return false;
   const std::size_t first = line.find_first_not_of(' ');
   rin = 0;
-  if (first != std::string::npos)
+  if (first != std::string_view::npos)
     std::from_chars(line.data() + first, line.data() + line.size(), rin);
   return true;
 }

@@ -21,9 +21,6 @@ class RecordFolderScope {
   RecordFolderScope(const RecordFolderScope&) = delete;
   RecordFolderScope& operator=(const RecordFolderScope&) = delete;
 
-  // Opens file `name` of this scope's folder for RecordFile.
-  int Open(std::string_view name);
-
   // The innermost scope covering `dos_folder`, or none.
   static RecordFolderScope* Covering(std::string_view dos_folder);
 
@@ -34,7 +31,11 @@ class RecordFolderScope {
     std::string host_name;    // its last name, spelt for the host
     std::string host_path;    // the two joined: the path each read opens
   };
-  const KeptFile& Kept(std::string_view name);
+  // Adds file `name` of this scope's folder.
+  const KeptFile& Keep(std::string_view name);
+  // Opens a kept file for RecordFile.
+  static int Open(const KeptFile& file);
+  friend int OpenRecordFile(std::string_view dos_folder, std::string_view name);
 
   std::string dos_folder_;
   std::vector<KeptFile> files_;

@@ -18,9 +18,20 @@ int OpenByFullPath(std::string_view dos_path) {
   return OpenRecordDescriptor(HostPath(dos_path), OpenOnHost);
 }
 
+// Record file names are a few bytes long: compared in line, sparing the
+// call that every record read would make.
+bool SameName(std::string_view kept, std::string_view name) {
+  if (kept.size() != name.size()) return false;
+  for (std::size_t at = 0; at < kept.size(); ++at) {
+    if (kept[at] != name[at]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-RecordFolderScope::RecordFolderScope(std::string_view dos_folder) : dos_folder_(dos_folder) {
+RecordFolderScope::RecordFolderScope(std::string_view dos_folder)
+    : given_folder_(dos_folder), dos_folder_(dos_folder) {
   if (Covering(dos_folder) != nullptr) return;
   enclosing_ = innermost_scope;
   innermost_scope = this;
@@ -31,9 +42,16 @@ RecordFolderScope::~RecordFolderScope() {
   if (active_) innermost_scope = enclosing_;
 }
 
+// The walk, the scan and the display pass the text they made the scope
+// from to every read, so the address settles it without touching the text.
+bool RecordFolderScope::Covers(std::string_view dos_folder) const {
+  return (dos_folder.data() == given_folder_.data() && dos_folder.size() == given_folder_.size()) ||
+         dos_folder == dos_folder_;
+}
+
 RecordFolderScope* RecordFolderScope::Covering(std::string_view dos_folder) {
   for (RecordFolderScope* scope = innermost_scope; scope != nullptr; scope = scope->enclosing_) {
-    if (scope->dos_folder_ == dos_folder) return scope;
+    if (scope->Covers(dos_folder)) return scope;
   }
   return nullptr;
 }
@@ -58,9 +76,9 @@ int RecordFolderScope::Open(const KeptFile& file) {
 // look-up of the name.
 int OpenRecordFile(std::string_view dos_folder, std::string_view name) {
   for (RecordFolderScope* scope = innermost_scope; scope != nullptr; scope = scope->enclosing_) {
-    if (scope->dos_folder_ != dos_folder) continue;
+    if (!scope->Covers(dos_folder)) continue;
     for (const RecordFolderScope::KeptFile& file : scope->files_) {
-      if (file.name == name) return RecordFolderScope::Open(file);
+      if (SameName(file.name, name)) return RecordFolderScope::Open(file);
     }
     return RecordFolderScope::Open(scope->Keep(name));
   }

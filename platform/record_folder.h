@@ -16,6 +16,10 @@ namespace tallyroot {
 // covers already adds nothing.
 class RecordFolderScope {
  public:
+  // The text `dos_folder` views must stay as it is while the scope lasts, as
+  // the operation's own folder argument does: a read that passes that very
+  // text is known by its address and length, without comparing it. Any other
+  // text of the same folder is compared.
   explicit RecordFolderScope(std::string_view dos_folder);
   ~RecordFolderScope();
   RecordFolderScope(const RecordFolderScope&) = delete;
@@ -37,6 +41,10 @@ class RecordFolderScope {
   static int Open(const KeptFile& file);
   friend int OpenRecordFile(std::string_view dos_folder, std::string_view name);
 
+  // Whether `dos_folder` names this scope's folder.
+  bool Covers(std::string_view dos_folder) const;
+
+  std::string_view given_folder_;  // compared by address and length only
   std::string dos_folder_;
   std::vector<KeptFile> files_;
   RecordFolderScope* enclosing_ = nullptr;

@@ -18,16 +18,6 @@ int OpenByFullPath(std::string_view dos_path) {
   return OpenRecordDescriptor(HostPath(dos_path), OpenOnHost);
 }
 
-// Record file names are a few bytes long: compared in line, sparing the
-// call that every record read would make.
-bool SameName(std::string_view kept, std::string_view name) {
-  if (kept.size() != name.size()) return false;
-  for (std::size_t at = 0; at < kept.size(); ++at) {
-    if (kept[at] != name[at]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 RecordFolderScope::RecordFolderScope(std::string_view dos_folder)
@@ -78,7 +68,7 @@ int OpenRecordFile(std::string_view dos_folder, std::string_view name) {
   for (RecordFolderScope* scope = innermost_scope; scope != nullptr; scope = scope->enclosing_) {
     if (!scope->Covers(dos_folder)) continue;
     for (const RecordFolderScope::KeptFile& file : scope->files_) {
-      if (SameName(file.name, name)) return RecordFolderScope::Open(file);
+      if (file.name == name) return RecordFolderScope::Open(file);
     }
     return RecordFolderScope::Open(scope->Keep(name));
   }

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace tallyroot {
 
 // The little-endian signed word at `offset`: low byte first, so 2C 01 is 300
 // and 00 80 is -32768.
 inline std::int16_t WordAt(const std::uint8_t* bytes, std::size_t offset) {
-  const auto low = static_cast<unsigned>(bytes[offset]);
-  const auto high = static_cast<unsigned>(bytes[offset + 1]);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
+  std::uint16_t bits;
+  std::memcpy(&bits, bytes + offset, sizeof bits);
+  if constexpr (std::endian::native == std::endian::big)
+    bits = static_cast<std::uint16_t>(bits >> 8 | bits << 8);
+  return static_cast<std::int16_t>(bits);
 }
 
 // Writes `value` as a little-endian word at `offset`.

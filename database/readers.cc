@@ -19,17 +19,16 @@ namespace {
 // The main flow reads this much of the start of INDIV2.DAT for the header.
 constexpr std::size_t kHeaderReadLength = 21;
 
-// Opens the file, reads one record and closes it again: nothing is kept
-// between reads. The open comes first, so a missing file is created (and a
-// missing folder reported) even when the record number is refused.
+// Opens the file, reads one record into `buffer` and closes it again:
+// nothing is kept between reads. The open comes first, so a missing file is
+// created (and a missing folder reported) even when the record number is
+// refused.
 template <std::size_t length>
-std::array<std::uint8_t, length> ReadOneRecord(std::string_view folder, std::string_view name,
-                                               std::int64_t record) {
+void ReadOneRecord(std::string_view folder, std::string_view name, std::int64_t record,
+                   std::array<std::uint8_t, length>& buffer) {
   RecordFile file(folder, name, static_cast<int>(length));
   if (record < 1) RaiseError(kBadRecordNumber);
-  std::array<std::uint8_t, length> buffer{};
   file.Read(record, buffer);
-  return buffer;
 }
 
 }  // namespace
@@ -54,19 +53,20 @@ std::int32_t ReadHighestRin(std::string_view folder) {
 // The RIN is a 32-bit number; its record number is summed in 64 bits so that
 // the largest RIN cannot overflow (it lies past the end and reads as zeros).
 void ReadIndividual(std::string_view folder, std::int32_t rin, IndividualRecord& record) {
-  const auto bytes =
-      ReadOneRecord<kIndividualRecordLength>(folder, kIndividualFileName, std::int64_t{rin} + 1);
+  std::array<std::uint8_t, kIndividualRecordLength> bytes;
+  ReadOneRecord(folder, kIndividualFileName, std::int64_t{rin} + 1, bytes);
   record = ParseIndividual(bytes.data());
 }
 
 void ReadMarriage(std::string_view folder, std::int16_t number, MarriageRecord& record) {
-  const auto bytes =
-      ReadOneRecord<kMarriageRecordLength>(folder, kMarriageFileName, ItemRecordNumber(number));
+  std::array<std::uint8_t, kMarriageRecordLength> bytes;
+  ReadOneRecord(folder, kMarriageFileName, ItemRecordNumber(number), bytes);
   record = ParseMarriage(bytes.data());
 }
 
 std::string ReadNameText(std::string_view folder, std::int16_t node) {
-  const auto bytes = ReadOneRecord<kNameNodeLength>(folder, kNameFileName, ItemRecordNumber(node));
+  std::array<std::uint8_t, kNameNodeLength> bytes;
+  ReadOneRecord(folder, kNameFileName, ItemRecordNumber(node), bytes);
   return NodeText(bytes.data());
 }
 

@@ -53,7 +53,8 @@ void RecordFile::Read(std::int64_t record, std::span<std::uint8_t> buffer) {
       index <= (std::numeric_limits<off_t>::max() - record_length_) / record_length_) {
     got = ReadAt(descriptor_, index * record_length_, buffer);
   }
-  std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got), buffer.end(), 0);
+  if (got < buffer.size())
+    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got), buffer.end(), 0);
 }
 
 std::size_t RecordFile::ReadStart(std::span<std::uint8_t> buffer) {

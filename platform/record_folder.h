@@ -16,13 +16,14 @@ namespace tallyroot {
 // covers already adds nothing.
 class RecordFolderScope {
  public:
+  // The text `dos_folder` views must stay as it is while the scope lasts, as
+  // the operation's own folder argument does: a read that passes that very
+  // text is known by its address and length, without comparing it. Any other
+  // text of the same folder is compared.
   explicit RecordFolderScope(std::string_view dos_folder);
   ~RecordFolderScope();
   RecordFolderScope(const RecordFolderScope&) = delete;
   RecordFolderScope& operator=(const RecordFolderScope&) = delete;
-
-  // Opens file `name` of this scope's folder for RecordFile.
-  int Open(std::string_view name);
 
   // The innermost scope covering `dos_folder`, or none.
   static RecordFolderScope* Covering(std::string_view dos_folder);
@@ -34,8 +35,16 @@ class RecordFolderScope {
     std::string host_name;    // its last name, spelt for the host
     std::string host_path;    // the two joined: the path each read opens
   };
-  const KeptFile& Kept(std::string_view name);
+  // Adds file `name` of this scope's folder.
+  const KeptFile& Keep(std::string_view name);
+  // Opens a kept file for RecordFile.
+  static int Open(const KeptFile& file);
+  friend int OpenRecordFile(std::string_view dos_folder, std::string_view name);
 
+  // Whether `dos_folder` names this scope's folder.
+  bool Covers(std::string_view dos_folder) const;
+
+  std::string_view given_folder_;  // compared by address and length only
   std::string dos_folder_;
   std::vector<KeptFile> files_;
   RecordFolderScope* enclosing_ = nullptr;

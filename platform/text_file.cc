@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <mutex>
@@ -173,20 +174,25 @@ TextFileReader::TextFileReader(std::string_view dos_path)
 
 TextFileReader::~TextFileReader() { close(descriptor_); }
 
-bool TextFileReader::ReadLine(std::string& line) {
+// The line is not copied: the walk reads one line per list entry. Its lines
+// are a few bytes long, so the line feed is looked for in line rather than
+// by a call to the library's search.
+bool TextFileReader::ReadLine(std::string_view& line) {
   for (;;) {
-    const std::size_t line_feed = buffer_.find(kLineFeed, position_);
-    if (line_feed != std::string::npos) {
+    const auto found = std::find(buffer_.begin() + static_cast<std::ptrdiff_t>(position_),
+                                 buffer_.end(), kLineFeed);
+    if (found != buffer_.end()) {
+      const auto line_feed = static_cast<std::size_t>(found - buffer_.begin());
       std::size_t end = line_feed;
       if (end > position_ && buffer_[end - 1] == kCarriageReturn) --end;
-      line.assign(buffer_, position_, end - position_);
+      line = std::string_view(buffer_).substr(position_, end - position_);
       position_ = line_feed + 1;
       return true;
     }
     if (at_end_) {
       // The last line of a file may lack its line end.
       if (position_ == buffer_.size()) return false;
-      line.assign(buffer_, position_);
+      line = std::string_view(buffer_).substr(position_);
       position_ = buffer_.size();
       return true;
     }

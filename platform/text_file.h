@@ -59,8 +59,9 @@ class TextFileReader {
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
 
-  // Takes the next line without its CR LF (or lone LF); false at the end.
-  bool ReadLine(std::string& line);
+  // Takes the next line without its CR LF (or lone LF), in the reader's own
+  // buffer: `line` stays valid until the next read. False at the end.
+  bool ReadLine(std::string_view& line);
 
  private:
   std::string host_path_;  // named in the error of a failed read

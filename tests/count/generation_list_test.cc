@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 
@@ -39,6 +43,35 @@ TEST(GenerationList, EntriesArePrintedNumbersWithCrLfAndReadBack) {
   for (const std::int32_t expected : {1234, 1, 32767}) {
     ASSERT_TRUE(ReadListEntry(list, rin));
     EXPECT_EQ(rin, expected);
+  }
+  EXPECT_FALSE(ReadListEntry(list, rin));
+}
+
+// Every value a list entry can hold, written as an entry and as the console
+// prints a number with a line end to a file: the same bytes, read back whole.
+TEST(GenerationList, EntriesAreWhatPrintNumberWritesForEveryValue) {
+  TempFolder folder;
+  TestConsole test;
+  FileChannel entries(folder.DatabaseFolder() + "ENTRIES.TXT");
+  FileChannel printed(folder.DatabaseFolder() + "PRINTED.TXT");
+  constexpr std::int32_t kLowest = std::numeric_limits<std::int16_t>::min();
+  constexpr std::int32_t kHighest = std::numeric_limits<std::int16_t>::max();
+  for (std::int32_t value = kLowest; value <= kHighest; ++value) {
+    WriteListEntry(test.console, entries, static_cast<std::int16_t>(value));
+    PrintNumber(test.console, ToFile(printed), value, true);
+  }
+  EXPECT_EQ(entries.column, printed.column);
+  entries.file.Close();
+  printed.file.Close();
+  const std::string bytes = ReadBytes(folder.File("ENTRIES.TXT"));
+  ASSERT_EQ(bytes, ReadBytes(folder.File("PRINTED.TXT")));
+  EXPECT_EQ(bytes.substr(0, 18), "-32768 \r\n-32767 \r\n");
+
+  TextFileReader list(folder.DatabaseFolder() + "ENTRIES.TXT");
+  std::int32_t rin = 0;
+  for (std::int32_t value = kLowest; value <= kHighest; ++value) {
+    ASSERT_TRUE(ReadListEntry(list, rin));
+    ASSERT_EQ(rin, value);
   }
   EXPECT_FALSE(ReadListEntry(list, rin));
 }

@@ -63,10 +63,11 @@ TEST_F(RecordFolderScopeTest, ReadsAsWithoutAScope) {
       {"STH\\DA", "TA\\MARR2.DAT", "MMMM"},  // the folder's text need not end the folder
   };
   for (const auto& c : cases) {
-    const std::string unscoped = FirstRecord(Dos(c.folder_tail), c.name);
-    const RecordFolderScope scope(Dos(c.folder_tail));
+    const std::string folder = Dos(c.folder_tail);
+    const std::string unscoped = FirstRecord(folder, c.name);
+    const RecordFolderScope scope(folder);
     for (int read = 0; read < 2; ++read) {
-      EXPECT_EQ(FirstRecord(Dos(c.folder_tail), c.name), c.first_record)
+      EXPECT_EQ(FirstRecord(folder, c.name), c.first_record)
           << c.folder_tail << c.name << " read " << read;
     }
     EXPECT_EQ(unscoped, c.first_record) << c.folder_tail << c.name;
@@ -105,6 +106,8 @@ TEST_F(RecordFolderScopeTest, CoversItsFolderWhileItLasts) {
   {
     const RecordFolderScope outer(folder);
     EXPECT_EQ(RecordFolderScope::Covering(folder), &outer);
+    EXPECT_EQ(RecordFolderScope::Covering(std::string(folder)), &outer)
+        << "the same text elsewhere";
     EXPECT_EQ(RecordFolderScope::Covering(other), nullptr);
     {
       const RecordFolderScope inner(folder);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/run_time_error.h"
@@ -92,8 +93,8 @@ TEST(TextFileWriter, RaisesTheHostsError) {
 std::vector<std::string> Lines(const std::string& dos_path) {
   TextFileReader reader(dos_path);
   std::vector<std::string> lines;
-  std::string line;
-  while (reader.ReadLine(line)) lines.push_back(line);
+  std::string_view line;
+  while (reader.ReadLine(line)) lines.emplace_back(line);
   return lines;
 }
 

@@ -94,11 +94,11 @@ struct Start {
   IndividualRecord individual;
 };
 
-void Walk(Console& console, WalkConsumer& consumer, const Start& start) {
+void Walk(WalkConsumer& consumer, const Start& start) {
   // The walk reads ancestors into its own buffers.
   IndividualRecord ancestor;
   MarriageRecord marriage;
-  WalkAncestors(console, consumer, start.folder, start.rin, start.highest_rin,
+  WalkAncestors(consumer, start.folder, start.rin, start.highest_rin,
                 start.individual.parents_marriage, ancestor, marriage);
 }
 
@@ -115,7 +115,7 @@ void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& 
                        ReadNameLine(start.folder, start.individual, start.rin),
                        DateLine(DateText(console)));
       CopyReport consumer(console, ToFile(copy));
-      Walk(console, consumer, start);
+      Walk(consumer, start);
       copy.file.Close();
     } catch (const RunTimeError& error) {
       // Leaving the block puts out what was written, as after an error the
@@ -160,7 +160,7 @@ WalkEnding CountToTally(Console& console, const BatchCountOptions& options, cons
   const std::unique_ptr<BatchSink> sink = MakeSink(console, options, start, output);
   AncestorTally tally(*sink, options.list);
   try {
-    Walk(console, tally, start);
+    Walk(tally, start);
   } catch (const RunTimeError& error) {
     sink->Failed(tally.totals(), DescribeError(error));
     throw;

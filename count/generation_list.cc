@@ -27,7 +27,7 @@ std::string GenerationListName(std::string_view folder, int number) {
 // writer for every entry: the walk writes one entry per line of descent. The
 // bytes are those PrintNumber gives on a file channel, which has no fit rule,
 // so the console takes no part.
-void WriteListEntry(Console& /*console*/, FileChannel& list, std::int16_t rin) {
+void WriteListEntry(FileChannel& list, std::int16_t rin) {
   char entry[kLongestEntry];
   entry[0] = rin < 0 ? '-' : ' ';
   const auto magnitude = static_cast<std::uint16_t>(rin < 0 ? -rin : rin);

@@ -16,7 +16,7 @@ inline constexpr std::string_view kGenerationListMask = "TR0*.LST";
 std::string GenerationListName(std::string_view folder, int number);
 
 // Writes one entry: the RIN's printed number and a line end (" 1234 " CR LF).
-void WriteListEntry(Console& console, FileChannel& list, std::int16_t rin);
+void WriteListEntry(FileChannel& list, std::int16_t rin);
 
 // Reads the next entry into `rin`; false at the end of the list.
 bool ReadListEntry(TextFileReader& list, std::int32_t& rin);

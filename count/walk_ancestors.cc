@@ -34,13 +34,13 @@ void Add(std::int32_t& counter, std::int32_t amount) {
 
 // Writes the valid parents of one line to the list of `generation`; gives
 // how many it wrote.
-std::int32_t ListParents(Console& console, WalkConsumer& consumer, FileChannel& list,
-                         std::int16_t generation, const Parents& parents) {
+std::int32_t ListParents(WalkConsumer& consumer, FileChannel& list, std::int16_t generation,
+                         const Parents& parents) {
   consumer.ParentsListed(generation, parents);
   std::int32_t written = 0;
   for (const std::int16_t parent : parents) {
     if (parent == 0) continue;
-    WriteListEntry(console, list, parent);
+    WriteListEntry(list, parent);
     ++written;
   }
   return written;
@@ -48,9 +48,9 @@ std::int32_t ListParents(Console& console, WalkConsumer& consumer, FileChannel& 
 
 // Builds list `number` from the individuals of list number - 1; gives its
 // count. Only one RIN and one record of each kind are held at a time.
-std::int32_t BuildList(Console& console, WalkConsumer& consumer, std::string_view folder,
-                       const ListFolder& lists, std::int16_t number, std::int32_t highest_rin,
-                       IndividualRecord& individual, MarriageRecord& marriage) {
+std::int32_t BuildList(WalkConsumer& consumer, std::string_view folder, const ListFolder& lists,
+                       std::int16_t number, std::int32_t highest_rin, IndividualRecord& individual,
+                       MarriageRecord& marriage) {
   // List `number` holds generation number + 1.
   const auto generation = static_cast<std::int16_t>(number + 1);
   TextFileReader previous(ListName(lists, number - 1));
@@ -59,7 +59,7 @@ std::int32_t BuildList(Console& console, WalkConsumer& consumer, std::string_vie
   std::int32_t rin = 0;
   while (ReadListEntry(previous, rin)) {
     const Parents parents = ReadParents(folder, rin, highest_rin, individual, marriage);
-    Add(count, ListParents(console, consumer, next, generation, parents));
+    Add(count, ListParents(consumer, next, generation, parents));
   }
   next.file.Close();
   return count;
@@ -82,8 +82,8 @@ bool CallsForLoopCheck(int generation, std::int32_t count, std::int32_t highest_
 // Before it, no list holds more than twice 32767 entries and there are at
 // most 60 lists, so time and disk stay bounded. A sound database passes the
 // check and is counted to its end as before.
-void WalkAncestors(Console& console, WalkConsumer& consumer, std::string_view folder,
-                   std::int32_t rin, std::int32_t highest_rin, std::int16_t parents_marriage,
+void WalkAncestors(WalkConsumer& consumer, std::string_view folder, std::int32_t rin,
+                   std::int32_t highest_rin, std::int16_t parents_marriage,
                    IndividualRecord& individual, MarriageRecord& marriage) {
   const RecordFolderScope reads(folder);
   ReadMarriage(folder, parents_marriage, marriage);
@@ -96,7 +96,7 @@ void WalkAncestors(Console& console, WalkConsumer& consumer, std::string_view fo
   std::int32_t count = 0;
   {
     FileChannel first(ListName(lists, 1));
-    count = ListParents(console, consumer, first, kFirstListGeneration, parents);
+    count = ListParents(consumer, first, kFirstListGeneration, parents);
     first.file.Close();
   }
   std::int32_t total = count;
@@ -107,7 +107,7 @@ void WalkAncestors(Console& console, WalkConsumer& consumer, std::string_view fo
   for (;;) {
     if (last == std::numeric_limits<std::int16_t>::max()) RaiseError(kOverflow);
     // List `last` holds generation last + 1.
-    count = BuildList(console, consumer, folder, lists, last, highest_rin, individual, marriage);
+    count = BuildList(consumer, folder, lists, last, highest_rin, individual, marriage);
     if (count == 0) break;
     const auto generation = static_cast<std::int16_t>(last + 1);
     if (!loop_checked && CallsForLoopCheck(generation, count, highest_rin)) {
@@ -130,8 +130,7 @@ void WalkAncestors(Console& console, Report& report, std::string_view folder, st
                    std::int32_t highest_rin, std::int16_t parents_marriage,
                    IndividualRecord& individual, MarriageRecord& marriage) {
   ScreenReport consumer(console, report);
-  WalkAncestors(console, consumer, folder, rin, highest_rin, parents_marriage, individual,
-                marriage);
+  WalkAncestors(consumer, folder, rin, highest_rin, parents_marriage, individual, marriage);
 }
 
 }  // namespace tallyroot

@@ -18,8 +18,8 @@ namespace tallyroot {
 // entries, then the last generation and the total; a marriage without valid
 // parents is NoParents instead (no list is made or deleted), and an ancestry
 // that loops back on itself stops the count with what was counted.
-void WalkAncestors(Console& console, WalkConsumer& consumer, std::string_view folder,
-                   std::int32_t rin, std::int32_t highest_rin, std::int16_t parents_marriage,
+void WalkAncestors(WalkConsumer& consumer, std::string_view folder, std::int32_t rin,
+                   std::int32_t highest_rin, std::int16_t parents_marriage,
                    IndividualRecord& individual, MarriageRecord& marriage);
 
 // The walk reported on the screen and in the report's copy (ScreenReport).

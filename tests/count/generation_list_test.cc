@@ -32,7 +32,7 @@ TEST(GenerationList, EntriesArePrintedNumbersWithCrLfAndReadBack) {
   {
     FileChannel list(GenerationListName(folder.DatabaseFolder(), 1));
     for (const std::int16_t rin : {std::int16_t{1234}, std::int16_t{1}, std::int16_t{32767}}) {
-      WriteListEntry(test.console, list, rin);
+      WriteListEntry(list, rin);
     }
     list.file.Close();
   }
@@ -57,7 +57,7 @@ TEST(GenerationList, EntriesAreWhatPrintNumberWritesForEveryValue) {
   constexpr std::int32_t kLowest = std::numeric_limits<std::int16_t>::min();
   constexpr std::int32_t kHighest = std::numeric_limits<std::int16_t>::max();
   for (std::int32_t value = kLowest; value <= kHighest; ++value) {
-    WriteListEntry(test.console, entries, static_cast<std::int16_t>(value));
+    WriteListEntry(entries, static_cast<std::int16_t>(value));
     PrintNumber(test.console, ToFile(printed), value, true);
   }
   EXPECT_EQ(entries.column, printed.column);

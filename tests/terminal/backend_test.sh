@@ -169,13 +169,7 @@ done
 builder=$3
 database="$TMUX_WORK_DIR/drive-c/STH/DATA"
 mkdir -p "$database"
-{
-  for ((rin = 1; rin <= 20; rin++)); do
-    printf 'individual %d\n  surname Chain\n  sex M\n' "$rin"
-    ((rin < 20)) && printf '  parents %d\n' "$rin"
-  done
-  for ((rin = 1; rin < 20; rin++)); do printf 'marriage %d %d %d\n' "$rin" $((rin + 1)) $((rin + 1)); done
-} >"$TMUX_WORK_DIR/chain.txt"
+chain_description 20 >"$TMUX_WORK_DIR/chain.txt"
 "$builder" "$TMUX_WORK_DIR/chain.txt" "$database" || fail "the builder refused the chain"
 tmux_start "$1" --drive "C=$TMUX_WORK_DIR/drive-c"
 open_drive_c_database

@@ -268,6 +268,18 @@ expect_database_unchanged() {
   done
 }
 
+# Prints the description of a chain of `length` individuals in which both
+# parents of each RIN are the next RIN, so generation g of RIN 1 holds
+# 2^(g-1) list entries.
+chain_description() {
+  local length=$1 rin
+  for ((rin = 1; rin <= length; rin++)); do
+    printf 'individual %d\n  surname Chain\n  sex M\n' "$rin"
+    ((rin < length)) && printf '  parents %d\n' "$rin"
+  done
+  for ((rin = 1; rin < length; rin++)); do printf 'marriage %d %d %d\n' "$rin" $((rin + 1)) $((rin + 1)); done
+}
+
 # The ways through the program's menus that the flow tests share; each waits
 # for the screen it leads to.
 

@@ -29,13 +29,7 @@ cp "$source_dir"/sample/*.DAT "$demo/STH/DATA/"
 # entries, a walk of hours.
 chain="$TMUX_WORK_DIR/chain"
 mkdir -p "$chain/STH/DATA"
-{
-  for ((rin = 1; rin <= 40; rin++)); do
-    printf 'individual %d\n  surname Chain\n  sex M\n' "$rin"
-    ((rin < 40)) && printf '  parents %d\n' "$rin"
-  done
-  for ((rin = 1; rin < 40; rin++)); do printf 'marriage %d %d %d\n' "$rin" $((rin + 1)) $((rin + 1)); done
-} >"$TMUX_WORK_DIR/chain.txt"
+chain_description 40 >"$TMUX_WORK_DIR/chain.txt"
 "$builder" "$TMUX_WORK_DIR/chain.txt" "$chain/STH/DATA" || fail "the builder refused the chain"
 
 # A stand-in for lp on PATH. What it does is in $spool/mode: "take" stores

@@ -22,11 +22,7 @@ mkdir -p "$database"
 # seconds. RIN 21, Ann Smith, has one parent: a short report.
 readonly CHAIN=20
 {
-  for ((rin = 1; rin <= CHAIN; rin++)); do
-    printf 'individual %d\n  surname Chain\n  sex M\n' "$rin"
-    ((rin < CHAIN)) && printf '  parents %d\n' "$rin"
-  done
-  for ((rin = 1; rin < CHAIN; rin++)); do printf 'marriage %d %d %d\n' "$rin" $((rin + 1)) $((rin + 1)); done
+  chain_description "$CHAIN"
   cat <<EOF
 individual 21
   surname Smith

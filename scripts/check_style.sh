@@ -13,4 +13,4 @@ mapfile -t program_sources < <(git ls-files 'app/*.cc' 'console/*.cc' 'count/*.c
   'database/*.cc' 'dates/*.cc' 'platform/*.cc' 'search/*.cc' 'tools/*.cc')
 printf '%s\n' "${program_sources[@]}" |
   xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
-    --extra-arg=-Wno-unknown-warning-option 2>/dev/null
+    --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wno-ignored-optimization-argument 2>/dev/null

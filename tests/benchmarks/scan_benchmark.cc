@@ -24,7 +24,7 @@ namespace tallyroot {
 namespace {
 
 constexpr std::int32_t kIndividuals = 32767;
-constexpr int kRepetitions = 25;
+constexpr int kRepetitions = 51;
 // The flags of the program's own open of a record file.
 constexpr int kHostOpenFlags = O_RDWR | O_CLOEXEC | O_NOCTTY;
 

@@ -29,8 +29,13 @@ namespace {
 // The flags of the program's own open of a record file.
 constexpr int kHostOpenFlags = O_RDWR | O_CLOEXEC | O_NOCTTY;
 
-// Repetitions per size: a walk of a million entries takes seconds.
-int Repetitions(int couples) { return couples >= 19 ? 9 : 15; }
+// Repetitions per size: as many as a few minutes allow, since one repetition
+// on a shared machine moves by ten per cent or more; a walk of a million
+// entries takes seconds.
+int Repetitions(int couples) {
+  if (couples >= 19) return 11;
+  return couples >= 17 ? 21 : 31;
+}
 
 void BM_Walk(benchmark::State& state) {
   const int couples = static_cast<int>(state.range(0));

@@ -20,10 +20,10 @@
 #include "database/readers.h"
 #include "platform/error_description.h"
 #include "platform/error_numbers.h"
+#include "platform/files/scratch_folder.h"
 #include "platform/run_time_error.h"
-#include "platform/scratch_folder.h"
-#include "platform/terminal_headless.h"
-#include "platform/utf8_text.h"
+#include "platform/terminal/terminal_headless.h"
+#include "platform/text/utf8_text.h"
 
 namespace tallyroot {
 

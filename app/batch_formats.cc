@@ -8,7 +8,7 @@
 #include "count/report_lines.h"
 #include "database/readers.h"
 #include "dates/decode_date.h"
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace tallyroot {
 

@@ -8,12 +8,12 @@
 #include "app/program.h"
 #include "console/text_console.h"
 #include "platform/error_description.h"
-#include "platform/host_options.h"
+#include "platform/files/read_host_options.h"
 #include "platform/interruption.h"
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 #include "platform/run_time_error.h"
-#include "platform/terminal_check.h"
-#include "platform/terminal_ncurses.h"
+#include "platform/terminal/terminal_check.h"
+#include "platform/terminal/terminal_ncurses.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "platform/run_time_error.h"
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 
 namespace tallyroot {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "console/text_console.h"
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 
 namespace tallyroot {
 

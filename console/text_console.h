@@ -8,10 +8,10 @@
 
 #include "console/keys.h"
 #include "platform/clock.h"
-#include "platform/printer.h"
+#include "platform/files/text_file.h"
+#include "platform/printer/printer.h"
 #include "platform/run_time_error.h"
-#include "platform/terminal.h"
-#include "platform/text_file.h"
+#include "platform/terminal/terminal.h"
 
 namespace tallyroot {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/text_console.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 
 namespace tallyroot {
 

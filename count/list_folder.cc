@@ -2,8 +2,8 @@
 
 #include "count/generation_list.h"
 #include "platform/error_numbers.h"
+#include "platform/files/text_file.h"
 #include "platform/run_time_error.h"
-#include "platform/text_file.h"
 
 namespace tallyroot {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/folder_lock.h"
-#include "platform/scratch_folder.h"
-#include "platform/text_file.h"
+#include "platform/files/folder_lock.h"
+#include "platform/files/scratch_folder.h"
+#include "platform/files/text_file.h"
 
 namespace tallyroot {
 

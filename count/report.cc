@@ -14,9 +14,9 @@
 #include "count/walk_ancestors.h"
 #include "database/file_names.h"
 #include "database/readers.h"
-#include "platform/dos_path.h"
 #include "platform/error_numbers.h"
-#include "platform/file_identity.h"
+#include "platform/files/dos_path.h"
+#include "platform/files/file_identity.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {

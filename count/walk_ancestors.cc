@@ -10,7 +10,7 @@
 #include "count/report_consumers.h"
 #include "database/readers.h"
 #include "platform/error_numbers.h"
-#include "platform/record_folder.h"
+#include "platform/files/record_folder.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/file_identity.h"
+#include "platform/files/file_identity.h"
 
 namespace tallyroot {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 namespace tallyroot {
 

@@ -11,7 +11,7 @@
 #include "database/records.h"
 #include "dates/upper_case.h"
 #include "platform/error_numbers.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {

@@ -10,7 +10,7 @@
 #include "database/record_number.h"
 #include "dates/decimal_reading.h"
 #include "platform/error_numbers.h"
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {

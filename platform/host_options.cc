@@ -3,9 +3,7 @@
 #include <getopt.h>
 
 #include <charconv>
-#include <iostream>
-
-#include "platform/dos_path.h"
+#include <ostream>
 
 namespace tallyroot {
 
@@ -225,15 +223,6 @@ HostOptions ParseHostOptions(const std::vector<std::string_view>& arguments, std
   if (counting) options.batch = batch;
   if (const auto conflict = BatchConflict(options, companions)) {
     return Refuse(options, err, *conflict);
-  }
-  return options;
-}
-
-HostOptions ReadHostOptions(int argc, const char* const* argv) {
-  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  HostOptions options = ParseHostOptions(arguments, std::cout, std::cerr);
-  if (!options.exit_status) {
-    for (const DriveMapping& drive : options.drives) MapDrive(drive.letter, drive.folder);
   }
   return options;
 }

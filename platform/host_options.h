@@ -55,8 +55,4 @@ struct HostOptions {
 HostOptions ParseHostOptions(const std::vector<std::string_view>& arguments, std::ostream& out,
                              std::ostream& err);
 
-// ParseHostOptions on main's arguments with standard output and standard
-// error; when the program goes on, the drives are mapped (MapDrive).
-HostOptions ReadHostOptions(int argc, const char* const* argv);
-
 }  // namespace tallyroot

@@ -6,7 +6,7 @@
 
 #include "database/readers.h"
 #include "dates/decode_date.h"
-#include "platform/record_folder.h"
+#include "platform/files/record_folder.h"
 #include "search/form_fields.h"
 
 namespace tallyroot {

@@ -6,7 +6,7 @@
 #include "console/screen_conventions.h"
 #include "database/individual_file.h"
 #include "database/readers.h"
-#include "platform/record_folder.h"
+#include "platform/files/record_folder.h"
 #include "search/individual_form.h"
 
 namespace tallyroot {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/cp437.h"
+#include "platform/text/cp437.h"
 
 namespace tallyroot {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/dos_path.h"
+#include "platform/files/dos_path.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "platform/error_numbers.h"
-#include "platform/folder_listing.h"
+#include "platform/files/folder_listing.h"
+#include "platform/files/name_match.h"
 #include "platform/host_error.h"
-#include "platform/name_match.h"
 #include "platform/run_time_error.h"
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace tallyroot {
 

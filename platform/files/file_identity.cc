@@ -1,12 +1,12 @@
-#include "platform/file_identity.h"
+#include "platform/files/file_identity.h"
 
 #include <sys/stat.h>
 
 #include <string>
 
-#include "platform/dos_path.h"
 #include "platform/error_numbers.h"
-#include "platform/name_match.h"
+#include "platform/files/dos_path.h"
+#include "platform/files/name_match.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {

@@ -1,4 +1,4 @@
-#include "platform/folder_lock.h"
+#include "platform/files/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "platform/descriptor_io.h"
-#include "platform/dos_path.h"
+#include "platform/files/dos_path.h"
 
 namespace tallyroot {
 

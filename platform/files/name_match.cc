@@ -1,11 +1,11 @@
-#include "platform/name_match.h"
+#include "platform/files/name_match.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
-#include "platform/cp437.h"
-#include "platform/utf8_decode.h"
+#include "platform/text/cp437.h"
+#include "platform/text/utf8_decode.h"
 
 namespace tallyroot {
 

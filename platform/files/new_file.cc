@@ -1,4 +1,4 @@
-#include "platform/new_file.h"
+#include "platform/files/new_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

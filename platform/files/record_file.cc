@@ -1,4 +1,4 @@
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "platform/descriptor_io.h"
+#include "platform/files/record_folder.h"
 #include "platform/host_error.h"
 #include "platform/interruption.h"
-#include "platform/record_folder.h"
 
 namespace tallyroot {
 

@@ -1,4 +1,4 @@
-#include "platform/record_file_open.h"
+#include "platform/files/record_file_open.h"
 
 #include <fcntl.h>
 

@@ -1,8 +1,8 @@
-#include "platform/record_folder.h"
+#include "platform/files/record_folder.h"
 
-#include "platform/dos_path.h"
-#include "platform/folder_listing.h"
-#include "platform/record_file_open.h"
+#include "platform/files/dos_path.h"
+#include "platform/files/folder_listing.h"
+#include "platform/files/record_file_open.h"
 
 namespace tallyroot {
 

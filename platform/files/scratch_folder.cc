@@ -1,4 +1,4 @@
-#include "platform/scratch_folder.h"
+#include "platform/files/scratch_folder.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 
 #include "platform/descriptor_io.h"
 #include "platform/error_numbers.h"
-#include "platform/folder_listing.h"
+#include "platform/files/folder_listing.h"
 #include "platform/host_error.h"
 #include "platform/run_time_error.h"
 

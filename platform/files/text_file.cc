@@ -1,4 +1,4 @@
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "platform/descriptor_io.h"
-#include "platform/dos_path.h"
 #include "platform/error_numbers.h"
-#include "platform/folder_listing.h"
+#include "platform/files/dos_path.h"
+#include "platform/files/folder_listing.h"
+#include "platform/files/name_match.h"
+#include "platform/files/new_file.h"
 #include "platform/host_error.h"
-#include "platform/name_match.h"
-#include "platform/new_file.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {

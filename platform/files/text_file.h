@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_identity.h"
+#include "platform/files/file_identity.h"
 
 namespace tallyroot {
 

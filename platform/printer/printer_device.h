@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 
 namespace tallyroot {
 

@@ -16,9 +16,9 @@
 #include "platform/error_numbers.h"
 #include "platform/host_error.h"
 #include "platform/interruption.h"
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 #include "platform/run_time_error.h"
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace tallyroot {
 

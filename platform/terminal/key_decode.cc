@@ -1,9 +1,9 @@
-#include "platform/key_decode.h"
+#include "platform/terminal/key_decode.h"
 
 #include <map>
 
-#include "platform/cp437.h"
-#include "platform/scan_codes.h"
+#include "platform/terminal/scan_codes.h"
+#include "platform/text/cp437.h"
 
 namespace tallyroot {
 

@@ -1,10 +1,10 @@
-#include "platform/screen_painter.h"
+#include "platform/terminal/screen_painter.h"
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
 
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace tallyroot {
 

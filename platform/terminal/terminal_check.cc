@@ -1,4 +1,4 @@
-#include "platform/terminal_check.h"
+#include "platform/terminal/terminal_check.h"
 
 #include <curses.h>
 #include <term.h>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/terminfo_bytes.h"
+#include "platform/terminal/terminfo_bytes.h"
 
 namespace tallyroot {
 

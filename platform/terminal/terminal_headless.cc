@@ -1,9 +1,9 @@
-#include "platform/terminal_headless.h"
+#include "platform/terminal/terminal_headless.h"
 
 #include <map>
 #include <vector>
 
-#include "platform/scan_codes.h"
+#include "platform/terminal/scan_codes.h"
 
 namespace tallyroot {
 

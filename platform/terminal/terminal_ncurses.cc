@@ -1,4 +1,4 @@
-#include "platform/terminal_ncurses.h"
+#include "platform/terminal/terminal_ncurses.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -17,12 +17,12 @@
 
 #include "platform/error_numbers.h"
 #include "platform/interruption.h"
-#include "platform/key_decode.h"
 #include "platform/run_time_error.h"
-#include "platform/screen_painter.h"
-#include "platform/show_pacer.h"
-#include "platform/terminal_restore.h"
-#include "platform/terminfo_bytes.h"
+#include "platform/terminal/key_decode.h"
+#include "platform/terminal/screen_painter.h"
+#include "platform/terminal/show_pacer.h"
+#include "platform/terminal/terminal_restore.h"
+#include "platform/terminal/terminfo_bytes.h"
 
 namespace tallyroot {
 

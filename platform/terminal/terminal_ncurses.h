@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 
 namespace tallyroot {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal_restore.h"
+#include "platform/terminal/terminal_restore.h"
 
 #include <curses.h>
 #include <signal.h>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/interruption.h"
-#include "platform/terminfo_bytes.h"
+#include "platform/terminal/terminfo_bytes.h"
 
 namespace tallyroot {
 

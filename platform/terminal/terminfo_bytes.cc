@@ -1,4 +1,4 @@
-#include "platform/terminfo_bytes.h"
+#include "platform/terminal/terminfo_bytes.h"
 
 #include <curses.h>
 #include <term.h>

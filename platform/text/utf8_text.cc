@@ -1,8 +1,8 @@
-#include "platform/utf8_text.h"
+#include "platform/text/utf8_text.h"
 
 #include <cstdint>
 
-#include "platform/cp437.h"
+#include "platform/text/cp437.h"
 
 namespace tallyroot {
 

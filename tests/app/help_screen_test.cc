@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dos_path.h"
+#include "platform/files/dos_path.h"
 #include "tests/app/screen_picture.h"
 #include "tests/support/temp_folder.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/main_flow.h"
-#include "platform/dos_path.h"
+#include "platform/files/dos_path.h"
 #include "tests/app/screen_picture.h"
 #include "tests/support/temp_folder.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/dos_path.h"
+#include "platform/files/dos_path.h"
 #include "tests/app/screen_picture.h"
 #include "tests/support/temp_folder.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "database/readers.h"
-#include "platform/terminal_headless.h"
+#include "platform/terminal/terminal_headless.h"
 #include "tests/count/families.h"
 #include "tests/support/generation_lists.h"
 #include "tests/support/temp_folder.h"

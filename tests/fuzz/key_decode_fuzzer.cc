@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key_decode.h"
+#include "platform/terminal/key_decode.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 
 #include "database/layout.h"
 #include "database/readers.h"
-#include "platform/dos_path.h"
-#include "platform/terminal_headless.h"
+#include "platform/files/dos_path.h"
+#include "platform/terminal/terminal_headless.h"
 #include "tests/fuzz/fuzz_folder.h"
 #include "tests/support/headless_program.h"
 

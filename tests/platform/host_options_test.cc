@@ -4,9 +4,6 @@
 
 #include <sstream>
 
-#include "platform/dos_path.h"
-#include "tests/support/temp_folder.h"
-
 namespace tallyroot {
 namespace {
 
@@ -150,22 +147,6 @@ TEST(ParseHostOptions, RefusesAnythingElseWithTheUsageLineAndStatusTwo) {
     EXPECT_TRUE(parsed.err.ends_with(kUsageEnd)) << shown << ": " << parsed.err;
     EXPECT_EQ(parsed.out, "") << shown;
   }
-}
-
-TEST(ReadHostOptions, MapsTheDrivesOnlyWhenTheProgramGoesOn) {
-  const testing::TempFolder refused;
-  const testing::TempFolder mapped;
-  const std::string refused_option = "Q=" + refused.path().string();
-  const char* const refusing[] = {"tallyroot", "--drive", refused_option.c_str(), "--bogus"};
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(ReadHostOptions(4, refusing).exit_status, 2);
-  ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(HostPath("Q:\\X.DAT"), refused.File("X.DAT"));
-
-  const std::string mapped_option = "q=" + mapped.path().string();
-  const char* const mapping[] = {"tallyroot", "--drive", mapped_option.c_str()};
-  EXPECT_EQ(ReadHostOptions(3, mapping).exit_status, std::nullopt);
-  EXPECT_EQ(HostPath("Q:\\X.DAT"), mapped.File("X.DAT"));
 }
 
 }  // namespace

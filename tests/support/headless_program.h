@@ -6,7 +6,7 @@
 #include "app/program.h"
 #include "platform/interruption.h"
 #include "platform/run_time_error.h"
-#include "platform/terminal_headless.h"
+#include "platform/terminal/terminal_headless.h"
 #include "tests/support/test_console.h"
 
 namespace tallyroot::testing {

@@ -10,7 +10,7 @@
 
 #include "console/text_console.h"
 #include "platform/run_time_error.h"
-#include "platform/terminal_headless.h"
+#include "platform/terminal/terminal_headless.h"
 
 namespace tallyroot::testing {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/interruption.h"
-#include "platform/terminal_ncurses.h"
+#include "platform/terminal/terminal_ncurses.h"
 
 namespace tallyroot {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/record_file_open.h"
+#include "platform/files/record_file_open.h"
 #include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 

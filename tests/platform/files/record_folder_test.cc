@@ -1,4 +1,4 @@
-#include "platform/record_folder.h"
+#include "platform/files/record_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/record_file.h"
+#include "platform/files/record_file.h"
 #include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 

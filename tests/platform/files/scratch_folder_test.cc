@@ -1,4 +1,4 @@
-#include "platform/scratch_folder.h"
+#include "platform/files/scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/printer_device.h"
+#include "platform/printer/printer_device.h"
 #include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 

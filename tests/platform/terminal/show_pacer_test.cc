@@ -1,4 +1,4 @@
-#include "platform/show_pacer.h"
+#include "platform/terminal/show_pacer.h"
 
 #include <gtest/gtest.h>
 

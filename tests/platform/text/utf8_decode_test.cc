@@ -1,4 +1,4 @@
-#include "platform/utf8_decode.h"
+#include "platform/text/utf8_decode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/host_options.h"
+
+namespace tallyroot {
+
+// ParseHostOptions on main's arguments with standard output and standard
+// error; when the program goes on, the drives are mapped (MapDrive).
+HostOptions ReadHostOptions(int argc, const char* const* argv);
+
+}  // namespace tallyroot

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The architecture test: every include arrow of the program's code points
+# down. Each layer includes only the layers below it; within platform/, the
+# shared files at its root include only each other, text/ only them, and
+# files/, terminal/ and printer/ those two and never one another. Host
+# headers (anything but the C++ standard library) only in platform/.
+# Usage: scripts/check_arrows.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# What each folder's files may include, besides their own folder.
+declare -A may_include=(
+  [app]="console count database dates platform search"
+  [count]="console database dates platform"
+  [search]="console database dates platform"
+  [console]="platform"
+  [database]="dates platform"
+  [dates]=""
+  [tools]="database dates platform"
+  [platform]=""
+  [platform/text]="platform"
+  [platform/files]="platform platform/text"
+  [platform/terminal]="platform platform/text"
+  [platform/printer]="platform platform/text"
+)
+
+faults=0
+while IFS= read -r file; do
+  folder=$(dirname "$file")
+  allowed=" $folder ${may_include[$folder]-} "
+  while IFS= read -r included; do
+    target=$(dirname "$included")
+    # Above platform/, its rooms count as one layer.
+    [[ "$folder" != platform* && "$target" == platform/* ]] && target=platform
+    if [[ "$allowed" != *" $target "* ]]; then
+      echo "$file includes $included: $folder may not include $target"
+      faults=$((faults + 1))
+    fi
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+  if [[ "$folder" != platform* ]]; then
+    while IFS= read -r header; do
+      echo "$file includes the host header <$header>: only platform/ may"
+      faults=$((faults + 1))
+    done < <(sed -n 's/^#include <\([^>]*[./][^>]*\)>.*/\1/p' "$file")
+  fi
+done < <(git ls-files 'app/*' 'console/*' 'count/*' 'database/*' 'dates/*' 'platform/*' \
+  'search/*' 'tools/*' | grep -E '\.(cc|h)$')
+
+if ((faults > 0)); then
+  echo "$faults include arrows point the wrong way"
+  exit 1
+fi

@@ -12,14 +12,16 @@ set -euo pipefail
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 build=$checkout/build-deb
 output=$checkout
+usage() {
+  echo "usage: scripts/package.sh [--build-dir DIR] [--output-dir DIR]" >&2
+  exit 2
+}
 while (($# > 0)); do
+  (($# >= 2)) || usage
   case $1 in
     --build-dir) build=$2 ;;
     --output-dir) output=$2 ;;
-    *)
-      echo "usage: scripts/package.sh [--build-dir DIR] [--output-dir DIR]" >&2
-      exit 2
-      ;;
+    *) usage ;;
   esac
   shift 2
 done

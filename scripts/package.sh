@@ -65,7 +65,8 @@ DESTDIR=$root cmake --install "$build" >/dev/null
 # The compiler's notes go too, as Debian's own packages strip them.
 strip --remove-section=.comment --remove-section=.note "$root/usr/bin/tallyroot"
 doc=$root/usr/share/doc/tallyroot
-gzip -9n "$root/usr/share/man/man1/tallyroot.1"
+# Documentation over 4 KB is kept compressed, as Debian's policy asks.
+gzip -9n "$root/usr/share/man/man1/tallyroot.1" "$doc/README.md"
 # A package of Debian's own making (no Debian revision) keeps its changelog
 # as changelog.gz.
 gzip -9n <"$debian/changelog" >"$doc/changelog.gz"

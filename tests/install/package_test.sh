@@ -36,7 +36,7 @@ done
 root=$work/root
 dpkg-deb -x "$package" "$root" || fail "dpkg-deb -x failed"
 for file in usr/bin/tallyroot usr/share/man/man1/tallyroot.1.gz \
-  usr/share/bash-completion/completions/tallyroot usr/share/doc/tallyroot/README.md \
+  usr/share/bash-completion/completions/tallyroot usr/share/doc/tallyroot/README.md.gz \
   usr/share/doc/tallyroot/copyright usr/share/doc/tallyroot/changelog.gz; do
   [[ -f $root/$file ]] || fail "the package holds no $file"
 done

@@ -10,8 +10,10 @@ cd "$(dirname "$0")/.."
 packages=(g++ cmake make pkgconf libncurses-dev ncurses-base cups-client)
 build_options=(-DTALLYROOT_TESTS=OFF -DTALLYROOT_BENCHMARKS=OFF)
 if [ "${1:-}" = "--tests" ]; then
+  # dpkg-dev, lintian and man-db build and check the Debian package;
+  # bash-completion gives the completion's test the helpers it calls.
   packages+=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev clang-format
-    clang-tidy groff-base librsvg2-bin)
+    clang-tidy groff-base librsvg2-bin dpkg-dev lintian man-db bash-completion)
   build_options=(-DTALLYROOT_TESTS=ON -DTALLYROOT_BENCHMARKS=ON -DTALLYROOT_WERROR=ON)
 fi
 

@@ -26,7 +26,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/tallyroot-whole-count-XXXXXX")
 socket="tallyroot-bench-$$"
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null; rm -rf "$work"' EXIT
+trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
 mkdir -p "$work/drive-c/STH/DATA"
 awk -f "$here/family_tree.awk" >"$work/family.txt"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ class Printer {
   // that job is still not taken; empty when there is nothing to say. For the
   // user to read on standard error once the screen is gone.
   virtual std::string Refusal() const { return {}; }
+  // For a printer that writes into a device or file: `check` sees every
+  // descriptor it opens for that before a byte goes into it, and raises the
+  // run-time error of a file that may not be printed into. Applies from the
+  // next write on. The spooler opens no file and has nothing to check.
+  virtual void SetTargetCheck(std::function<void(int descriptor)> /*check*/) {}
 };
 
 // How long the spooler may take with one job before it counts as a printer

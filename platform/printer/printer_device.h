@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -23,6 +24,9 @@ class PrinterPort {
   // Drops the connection after a failure, so that the next Put connects
   // afresh (a USB printer switched off and on comes back as a new device).
   virtual void Disconnect() = 0;
+  // The check of Printer::SetTargetCheck, for each connection from the
+  // next on; a port that opens nothing has nothing to check.
+  virtual void SetConnectionCheck(std::function<void(int descriptor)> /*check*/) {}
 };
 
 // A printer writing through `port`. A port that is busy (EAGAIN) gets

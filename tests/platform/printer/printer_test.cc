@@ -270,6 +270,38 @@ TEST(SpoolerPrinter, KeepsTheSpoolersOwnWordsWhileItRefusesTheJob) {
   EXPECT_EQ(printer->Refusal(), "") << "a job taken at last leaves nothing to tell";
 }
 
+// A spooler that writes 8 MB to its standard error, more than any pipe
+// holds, is read as it writes: it never stalls, nothing of it piles up behind
+// its standard error, and the reason shown is its first 4 KB.
+TEST(SpoolerPrinter, ReadsAChattySpoolerAsItWritesAndKeepsOnlyItsFirstWords) {
+  const TempFolder temp;
+  const std::string command = FakeCommand(temp,
+                                          "cat > job\n"
+                                          "yes 'lp: busy' | head -c 8000000 >&2\n"
+                                          "stat -L -c %s /proc/self/fd/2 > held\n"
+                                          "[ -e refuse ] && exit 1\n"
+                                          "exit 0\n");
+  const auto printer = MakeSpoolerPrinter(command, 20'000);
+  printer->Write("report\r\n");
+  printer->EndDocument();
+  EXPECT_EQ(ReadBytes(temp.File("job")), "report\r\n");
+  EXPECT_LT(std::stoll(ReadBytes(temp.File("held"))), 64 * 1024);
+
+  WriteBytes(temp.File("refuse"), "");
+  printer->Write("report\r\n");
+  // 4,096 bytes are 455 lines "lp: busy" and the "l" of the next.
+  std::string first_words;
+  for (int line = 0; line < 455; ++line) first_words += "lp: busy; ";
+  first_words += "l";
+  try {
+    printer->EndDocument();
+    ADD_FAILURE() << "the refused job raised nothing";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number, 24);
+    EXPECT_EQ(error.cause, first_words);
+  }
+}
+
 // Whether process `pid` still runs (a zombie left to a parent that does not
 // reap it runs no more).
 bool Runs(const std::string& pid) {

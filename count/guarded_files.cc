@@ -1,5 +1,7 @@
 #include "count/guarded_files.h"
 
+#include <utility>
+
 #include "count/generation_list.h"
 #include "database/file_names.h"
 #include "platform/descriptor_io.h"
@@ -26,11 +28,16 @@ void RefuseGuardedFile(std::string_view folder, const FileIdentity& opened,
 }
 
 void GuardPrinterTarget(Printer& printer, std::string_view folder) {
-  printer.SetTargetCheck([folder = std::string(folder)](int descriptor) {
+  PrinterTargetCheck check;
+  check.named = [folder = std::string(folder)](const std::string& host_path) {
+    RefuseGuardedName(folder, HostPathText(host_path));
+  };
+  check.opened = [folder = std::string(folder)](int descriptor) {
     if (const auto opened = IdentifyDescriptor(descriptor)) {
       RefuseGuardedFile(folder, *opened, DescriptorPath(descriptor));
     }
-  });
+  };
+  printer.SetTargetCheck(std::move(check));
 }
 
 }  // namespace tallyroot

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <functional>
 #include <utility>
 
 #include "platform/descriptor_io.h"
@@ -56,7 +55,7 @@ class DevicePort : public PrinterPort {
 
   // The open connection was never checked against the new rule, so the next
   // Put connects afresh; appending loses nothing.
-  void SetConnectionCheck(std::function<void(int descriptor)> check) override {
+  void SetConnectionCheck(PrinterTargetCheck check) override {
     check_ = std::move(check);
     Disconnect();
   }
@@ -64,14 +63,15 @@ class DevicePort : public PrinterPort {
  private:
   bool Connect() {
     const bool is_device = host_path_.starts_with(kDeviceFolder);
+    if (check_.named) check_.named(host_path_);
     descriptor_ =
         OpenDescriptor(host_path_, O_WRONLY | O_APPEND | O_NONBLOCK | (is_device ? 0 : O_CREAT));
     // Only a missing device is a printer to wait for; a file stand-in whose
     // folder is missing would keep the user waiting for ever.
     if (descriptor_ < 0 && errno == ENOENT && is_device) errno = ENODEV;
-    if (descriptor_ >= 0 && check_) {
+    if (descriptor_ >= 0 && check_.opened) {
       try {
-        check_(descriptor_);
+        check_.opened(descriptor_);
       } catch (...) {
         Disconnect();
         throw;
@@ -81,7 +81,7 @@ class DevicePort : public PrinterPort {
   }
 
   std::string host_path_;
-  std::function<void(int descriptor)> check_;
+  PrinterTargetCheck check_;
   int descriptor_ = -1;
 };
 
@@ -142,7 +142,7 @@ class PortPrinter : public Printer {
   // Bytes go out as they are written; a document has no end of its own.
   void EndDocument() override {}
 
-  void SetTargetCheck(std::function<void(int descriptor)> check) override {
+  void SetTargetCheck(PrinterTargetCheck check) override {
     port_->SetConnectionCheck(std::move(check));
   }
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -26,7 +25,7 @@ class PrinterPort {
   virtual void Disconnect() = 0;
   // The check of Printer::SetTargetCheck, for each connection from the
   // next on; a port that opens nothing has nothing to check.
-  virtual void SetConnectionCheck(std::function<void(int descriptor)> /*check*/) {}
+  virtual void SetConnectionCheck(PrinterTargetCheck /*check*/) {}
 };
 
 // A printer writing through `port`. A port that is busy (EAGAIN) gets

@@ -163,9 +163,15 @@ bool IsHostPathText(std::string_view path) {
   return !path.empty() && path.front() == kHostPathMark;
 }
 
+// The command line's bytes are the host's, a DOS path's names too: only its
+// drive and its separators are DOS.
 std::string CommandLinePath(std::string_view value) {
-  if (value.empty() || HasDrive(value)) return std::string(value);
-  return HostPathText(value);
+  if (!HasDrive(value)) return value.empty() ? std::string() : HostPathText(value);
+  std::string host_path = DriveFolder(value[0]);
+  host_path += kHostSeparator;
+  host_path.append(value.substr(2));
+  std::replace(host_path.begin(), host_path.end(), kDosSeparator, kHostSeparator);
+  return HostPathText(host_path);
 }
 
 std::string FolderPath(std::string path) {

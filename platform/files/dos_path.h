@@ -27,9 +27,10 @@ std::string HostPathText(std::string_view host_path);
 // Whether `path` is a text HostPathText made.
 bool IsHostPathText(std::string_view path);
 
-// The path text for a path given on the command line: one that starts with
-// a drive ("Q:\DB\") is a DOS path and goes through the drives; any other is
-// the host path as given. Empty stays empty.
+// The host path text for a path given on the command line, once the drives
+// are mapped. One that starts with a drive ("Q:\DB\") goes through the
+// drives, "\" separating its names; any other is the host path as given.
+// Either way the names are the bytes given. Empty stays empty.
 std::string CommandLinePath(std::string_view value);
 
 // `path` as a folder's text, to put in front of a file's name: ended by the

@@ -317,14 +317,19 @@ TEST(ProduceReport, APrinterFileIsNeverADatabaseFileOrAList) {
   folder.Build(kSmithFamily);
   TempFolder elsewhere;
   std::filesystem::create_symlink(folder.File("TR01.LST"), elsewhere.File("list.prn"));
+  std::filesystem::create_symlink(folder.File("MARR2.DAT"), elsewhere.File("marriages.prn"));
   std::filesystem::create_hard_link(folder.File("NAME2.DAT"), elsewhere.File("names.prn"));
-  for (const std::string& target :
-       {folder.File("MARR2.DAT"), elsewhere.File("list.prn"), elsewhere.File("names.prn")}) {
+  const std::string marriages = ReadBytes(folder.File("MARR2.DAT"));
+  const std::string names = ReadBytes(folder.File("NAME2.DAT"));
+  for (const std::string& target : {folder.File("MARR2.DAT"), elsewhere.File("list.prn"),
+                                    elsewhere.File("marriages.prn"), elsewhere.File("names.prn")}) {
     const std::unique_ptr<Printer> printer = MakeDevicePrinter(target);
     ReportRun run(folder, "2x");
     Console console(run.test.terminal, *printer, [] { return CalendarDate{1995, 3, 7}; });
     EXPECT_EQ(RaisedError([&] { run.Run(console); }), 70) << target;
     EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT ") << target;
+    EXPECT_EQ(ReadBytes(folder.File("MARR2.DAT")), marriages) << target;
+    EXPECT_EQ(ReadBytes(folder.File("NAME2.DAT")), names) << target;
   }
 
   const std::unique_ptr<Printer> printer = MakeDevicePrinter(elsewhere.File("report.prn"));

@@ -312,20 +312,26 @@ bool Runs(const std::string& pid) {
   return state < text.size() && text[state] != 'Z';
 }
 
+// A spooler that keeps quiet and one that never stops talking alike.
 TEST(SpoolerPrinter, StopsASpoolerThatDoesNotFinishWithinItsTimeLimit) {
-  const TempFolder temp;
-  const std::string command = FakeCommand(temp, "sleep 600 &\necho $! > sleep.pid\nwait\n");
-  const auto printer = MakeSpoolerPrinter(command, 300);
-  printer->Write("report\r\n");
-  EXPECT_EQ(RaisedError([&] { printer->EndDocument(); }), 24);
-  EXPECT_EQ(printer->Refusal(), command + " did not finish the print job within 300 milliseconds");
-  // What the spooler started is stopped with it; the kill is sent before the
-  // error is raised, so only the reaping of the orphan may still be under way.
-  const std::string sleep_pid = Trimmed(ReadBytes(temp.File("sleep.pid")));
-  for (int tries = 0; tries < 200 && Runs(sleep_pid); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (const char* starts : {"sleep 600", "yes 'lp: still busy' >&2"}) {
+    const TempFolder temp;
+    const std::string command =
+        FakeCommand(temp, std::string(starts) + " &\necho $! > child.pid\nwait\n");
+    const auto printer = MakeSpoolerPrinter(command, 300);
+    printer->Write("report\r\n");
+    EXPECT_EQ(RaisedError([&] { printer->EndDocument(); }), 24) << starts;
+    EXPECT_EQ(printer->Refusal(),
+              command + " did not finish the print job within 300 milliseconds");
+    // What the spooler started is stopped with it; the kill is sent before
+    // the error is raised, so only the reaping of the orphan may still be
+    // under way.
+    const std::string child_pid = Trimmed(ReadBytes(temp.File("child.pid")));
+    for (int tries = 0; tries < 200 && Runs(child_pid); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(Runs(child_pid)) << starts;
   }
-  EXPECT_FALSE(Runs(sleep_pid));
 }
 
 }  // namespace

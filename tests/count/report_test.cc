@@ -311,7 +311,7 @@ TEST(ProduceReport, ALinkToAListOrToAMissingDatabaseFileIsRefused) {
 // A printer that writes into a file (--printer FILE) is held to the same
 // rule: it never prints into a database file or a list of the folder
 // counted, by whatever name or link it reaches them, and nothing is created
-// there. Any other file takes the printed report.
+// there. Any other file takes the printed report, under the name as its bytes.
 TEST(ProduceReport, APrinterFileIsNeverADatabaseFileOrAList) {
   TempFolder folder;
   folder.Build(kSmithFamily);
@@ -332,11 +332,12 @@ TEST(ProduceReport, APrinterFileIsNeverADatabaseFileOrAList) {
     EXPECT_EQ(ReadBytes(folder.File("NAME2.DAT")), names) << target;
   }
 
-  const std::unique_ptr<Printer> printer = MakeDevicePrinter(elsewhere.File("report.prn"));
+  const std::unique_ptr<Printer> printer =
+      MakeDevicePrinter(elsewhere.File("Dr\u00FCcker\\report.prn"));
   ReportRun run(folder, "2x");
   Console console(run.test.terminal, *printer, [] { return CalendarDate{1995, 3, 7}; });
   run.Run(console);
-  EXPECT_EQ(ReadBytes(elsewhere.File("report.prn")), kSmithReport);
+  EXPECT_EQ(ReadBytes(elsewhere.File("Dr\u00FCcker\\report.prn")), kSmithReport);
 }
 
 // The default report file is made new: whatever was planted under its name

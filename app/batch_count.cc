@@ -20,6 +20,7 @@
 #include "database/readers.h"
 #include "platform/error_description.h"
 #include "platform/error_numbers.h"
+#include "platform/files/dos_path.h"
 #include "platform/files/scratch_folder.h"
 #include "platform/run_time_error.h"
 #include "platform/terminal/terminal_headless.h"
@@ -109,7 +110,7 @@ void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& 
   const std::string report_path = scratch.path() + kReportName;
   std::optional<RunTimeError> failure;
   {
-    FileChannel copy(report_path);
+    FileChannel copy(HostPathText(report_path));
     try {
       WriteHeaderLines(console, ToFile(copy),
                        ReadNameLine(start.folder, start.individual, start.rin),

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "app/backdrop.h"
 #include "app/main_flow.h"
@@ -7,6 +8,7 @@
 #include "console/menu_window.h"
 #include "console/screen_conventions.h"
 #include "database/readers.h"
+#include "platform/files/dos_path.h"
 
 namespace tallyroot {
 
@@ -22,7 +24,6 @@ constexpr std::int16_t kStandardFolder = 3;
 constexpr std::int16_t kReturnToSystem = 5;
 constexpr int kFolderPromptRow = 18;
 constexpr int kFolderPromptColumn = 25;
-constexpr char kFolderSeparator = '\\';
 
 // The fields every menu of the program shares; set here and nowhere else.
 void SetCommonMenuFields(WindowSpec& window) {
@@ -52,10 +53,9 @@ std::string AskForFolder(Console& console) {
 
 }  // namespace
 
-std::string DatabaseFolderFromReply(std::string reply) {
-  if (reply.empty() || reply.back() != kFolderSeparator) reply += kFolderSeparator;
-  return reply;
-}
+// A reply is a DOS path, so it gets a "\"; a folder the command line named
+// as a host path gets a "/".
+std::string DatabaseFolderFromReply(std::string reply) { return FolderPath(std::move(reply)); }
 
 void ChooseDatabase(Console& console, ProgramState& state) {
   WindowSpec& window = state.window;

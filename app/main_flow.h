@@ -26,7 +26,8 @@ void IdentifyStartingIndividual(Console& console, ProgramState& state);
 MenuStep AcceptIndividual(Console& console, ProgramState& state);
 
 // The DatabaseFolder for a reply typed at the folder prompt: the reply as it
-// stands, with a "\" appended unless it already ends in one.
+// stands, with a "\" appended unless it already ends in one. The same for a
+// folder given on the command line, whose host path text gets a "/".
 std::string DatabaseFolderFromReply(std::string reply);
 
 }  // namespace tallyroot

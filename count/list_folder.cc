@@ -2,6 +2,7 @@
 
 #include "count/generation_list.h"
 #include "platform/error_numbers.h"
+#include "platform/files/dos_path.h"
 #include "platform/files/text_file.h"
 #include "platform/run_time_error.h"
 
@@ -38,7 +39,7 @@ ListFolder::ListFolder(std::string_view database_folder)
   }
   lock.reset();
   scratch = std::make_unique<ScratchFolder>();
-  folder = scratch->path();
+  folder = HostPathText(scratch->path());
   CreateFirstList(folder);
 }
 

@@ -7,17 +7,14 @@
 #include "console/end_program.h"
 #include "console/menu_texts.h"
 #include "console/screen_conventions.h"
-#include "count/generation_list.h"
+#include "count/guarded_files.h"
 #include "count/report_header.h"
 #include "count/report_lines.h"
 #include "count/report_output.h"
 #include "count/walk_ancestors.h"
-#include "database/file_names.h"
 #include "database/readers.h"
-#include "platform/error_numbers.h"
 #include "platform/files/dos_path.h"
 #include "platform/files/file_identity.h"
-#include "platform/run_time_error.h"
 
 namespace tallyroot {
 namespace {
@@ -62,22 +59,20 @@ std::optional<std::string> AskReportFile(Console& console) {
 
 // The default report file stands in the database folder, which others may
 // be able to write, so it is made new like the lists. A typed name is the
-// user's choice and is written as it is, with two exceptions, both refused
-// as files that may not be written: a name the list mask matches in the
-// database folder, which a walk would overwrite and then delete, and one of
-// the database files, which emptying the report would wipe out. The file is
-// checked as opened, so a name changed after it was typed cannot slip by.
+// user's choice and is written as it is, except into the database files and
+// the lists (see count/guarded_files.h). The name is checked by the file its
+// links end at, before anything is created through them, and the file again
+// as opened, so a hard link or a name changed after it was typed cannot slip
+// by.
 std::unique_ptr<FileChannel> OpenReportFile(std::string_view folder,
                                             const std::optional<std::string>& typed) {
   if (!typed) {
     return std::make_unique<FileChannel>(
         NewFileName{std::string(folder) + std::string(kDefaultReportFile)});
   }
-  if (NamesFileInFolder(*typed, folder, kGenerationListMask)) {
-    RaiseError(kPermissionDenied, HostPath(*typed));
-  }
+  RefuseGuardedName(folder, *typed);
   return std::make_unique<FileChannel>(*typed, [&](const FileIdentity& opened) {
-    if (IsDatabaseFile(folder, opened)) RaiseError(kPermissionDenied, HostPath(*typed));
+    RefuseGuardedFile(folder, opened, HostPath(*typed));
   });
 }
 
@@ -108,6 +103,7 @@ void ProduceReport(Console& console, const ReportMenu& menu, std::string_view fo
   if (report.destination == kFileAndScreen) {
     report.file = OpenReportFile(folder, AskReportFile(console));
   }
+  if (report.destination == kPrinterAndScreen) GuardPrinterTarget(console.printer, folder);
 
   SetColor(console, kNormalColours);
   ClearScreen(console);

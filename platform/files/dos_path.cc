@@ -27,6 +27,9 @@ constexpr char kDriveMark = ':';
 constexpr char kDosSeparator = '\\';
 constexpr char kHostSeparator = '/';
 constexpr int kDriveCount = 26;
+// Marks a host path text. No host path, argument or environment value can
+// hold a zero byte, and none can be typed, so no DOS path starts with one.
+constexpr char kHostPathMark = '\0';
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -61,28 +64,55 @@ struct SplitPath {
 
 bool IsSeparator(char c) { return c == kDosSeparator || c == kHostSeparator; }
 
-SplitPath Split(std::string_view dos_path) {
+bool HasDrive(std::string_view path) {
+  return path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == kDriveMark;
+}
+
+// The names of `rest`, split at any of `separators`; empty names are
+// skipped, as a drive's root and its current folder are the same.
+void SplitNames(std::string_view rest, std::string_view separators, bool from_cp437,
+                SplitPath& split) {
+  while (!rest.empty()) {
+    const std::size_t end = rest.find_first_of(separators);
+    const std::string_view name = rest.substr(0, end);
+    if (!name.empty()) split.names.emplace_back(from_cp437 ? Utf8FromCp437(name) : name);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+}
+
+// A host path text's bytes are the host's: only "/" separates them.
+SplitPath SplitHostPath(std::string_view host_path) {
   SplitPath split;
-  std::string_view rest = dos_path;
+  split.base = !host_path.empty() && host_path.front() == kHostSeparator
+                   ? std::string(1, kHostSeparator)
+                   : StartFolder();
+  SplitNames(host_path, std::string_view(&kHostSeparator, 1), false, split);
+  split.names_a_folder = !host_path.empty() && host_path.back() == kHostSeparator;
+  return split;
+}
+
+SplitPath Split(std::string_view path) {
+  if (IsHostPathText(path)) return SplitHostPath(path.substr(1));
+  SplitPath split;
+  std::string_view rest = path;
   if (!rest.empty() && rest.front() == kHostSeparator) {
     split.base = std::string(1, kHostSeparator);
-  } else if (rest.size() >= 2 && IsDriveLetter(rest[0]) && rest[1] == kDriveMark) {
+  } else if (HasDrive(rest)) {
     split.base = DriveFolder(rest[0]);
     rest.remove_prefix(2);
   } else {
     split.base = StartFolder();
   }
-  // A drive stands for one folder, so its root and its current folder are
-  // the same: a leading "\" changes nothing, and empty names are skipped.
-  while (!rest.empty()) {
-    const std::size_t end = std::min(rest.find(kDosSeparator), rest.find(kHostSeparator));
-    const std::string_view name = rest.substr(0, end);
-    if (!name.empty()) split.names.push_back(Utf8FromCp437(name));
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  split.names_a_folder = !dos_path.empty() && IsSeparator(dos_path.back());
+  constexpr char kSeparators[] = {kDosSeparator, kHostSeparator};
+  SplitNames(rest, std::string_view(kSeparators, sizeof kSeparators), true, split);
+  split.names_a_folder = !path.empty() && IsSeparator(path.back());
   return split;
+}
+
+// A path as an error message names it: a host path text as its bytes.
+std::string ShownPath(std::string_view path) {
+  return std::string(IsHostPathText(path) ? path.substr(1) : path);
 }
 
 // A folder on the way must exist and be a folder; DOS calls both failures
@@ -124,6 +154,32 @@ std::string Assemble(const SplitPath& split) {
 
 }  // namespace
 
+std::string HostPathText(std::string_view host_path) {
+  std::string text(1, kHostPathMark);
+  return text.append(host_path);
+}
+
+bool IsHostPathText(std::string_view path) {
+  return !path.empty() && path.front() == kHostPathMark;
+}
+
+// The command line's bytes are the host's, a DOS path's names too: only its
+// drive and its separators are DOS.
+std::string CommandLinePath(std::string_view value) {
+  if (!HasDrive(value)) return value.empty() ? std::string() : HostPathText(value);
+  std::string host_path = DriveFolder(value[0]);
+  host_path += kHostSeparator;
+  host_path.append(value.substr(2));
+  std::replace(host_path.begin(), host_path.end(), kDosSeparator, kHostSeparator);
+  return HostPathText(host_path);
+}
+
+std::string FolderPath(std::string path) {
+  const char separator = IsHostPathText(path) ? kHostSeparator : kDosSeparator;
+  if (path.empty() || path.back() != separator) path += separator;
+  return path;
+}
+
 void MapDrive(char letter, std::string host_folder) {
   if (!IsDriveLetter(letter)) RaiseError(kIllegalArgument);
   if (host_folder.empty() || host_folder.front() != kHostSeparator) {
@@ -134,12 +190,12 @@ void MapDrive(char letter, std::string host_folder) {
 
 namespace {
 
-SplitPath CheckedSplit(std::string_view dos_path) {
-  if (dos_path.find('\0') != std::string_view::npos)
-    RaiseError(kBadFileName, std::string(dos_path));
-  SplitPath split = Split(dos_path);
+SplitPath CheckedSplit(std::string_view path) {
+  const std::string_view text = IsHostPathText(path) ? path.substr(1) : path;
+  if (text.find('\0') != std::string_view::npos) RaiseError(kBadFileName, ShownPath(path));
+  SplitPath split = Split(path);
   for (const std::string& name : split.names) {
-    if (name.size() > NAME_MAX) RaiseError(kBadFileName, std::string(dos_path));
+    if (name.size() > NAME_MAX) RaiseError(kBadFileName, ShownPath(path));
   }
   return split;
 }

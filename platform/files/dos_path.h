@@ -5,14 +5,37 @@
 
 namespace tallyroot {
 
-// DOS paths on the host. "X:" names a drive; each drive stands for the
-// working directory the program started in unless MapDrive says otherwise.
-// "\" separates names, a leading "\" starts at the drive's root, and a path
-// beginning with "/" is a host path taken as it stands. Names are code page
-// 437 and reach the host as UTF-8; each is matched without regard to case
-// against what its folder holds.
+// Paths on the host. Every function here takes a path text of one of two
+// kinds. A DOS path: "X:" names a drive; each drive stands for the working
+// directory the program started in unless MapDrive says otherwise. "\"
+// separates names, a leading "\" starts at the drive's root, and a path
+// beginning with "/" starts at the host's root. Its names are code page 437
+// and reach the host as UTF-8. A host path text (HostPathText): a path that
+// came from the host (the command line, the environment, a folder the host
+// made), "/" alone separating its names and its bytes reaching the host as
+// they stand. In both, each name is matched without regard to case against
+// what its folder holds, and a relative path starts at the working directory
+// the program started in.
 
 void MapDrive(char letter, std::string host_folder);
+
+// The path text that stands for `host_path` as its own bytes. Appending a
+// name of the program's own ("INDIV2.DAT", "TR01.LST") to a folder's text
+// names that file in it.
+std::string HostPathText(std::string_view host_path);
+
+// Whether `path` is a text HostPathText made.
+bool IsHostPathText(std::string_view path);
+
+// The host path text for a path given on the command line, once the drives
+// are mapped. One that starts with a drive ("Q:\DB\") goes through the
+// drives, "\" separating its names; any other is the host path as given.
+// Either way the names are the bytes given. Empty stays empty.
+std::string CommandLinePath(std::string_view value);
+
+// `path` as a folder's text, to put in front of a file's name: ended by the
+// separator of its kind ("\" or "/") unless it already ends in one.
+std::string FolderPath(std::string path);
 
 // The host path for a DOS path. Existing names are matched without regard to
 // case; a name that does not exist keeps the spelling given. Raises 76 when

@@ -13,16 +13,21 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
-// The file a DOS path names as it exists now, links followed; nothing when
+// The file a path text names as it exists now, links followed; nothing when
 // it names none (its folder or the file itself is missing).
-std::optional<FileIdentity> IdentifyFile(std::string_view dos_path);
+std::optional<FileIdentity> IdentifyFile(std::string_view path);
 
 // The file behind an open descriptor; nothing when the host cannot tell.
 std::optional<FileIdentity> IdentifyDescriptor(int descriptor);
 
-// Whether `dos_path` names a file whose name matches `mask` (case ignored)
-// inside `dos_folder`, that folder reached by whatever spelling or link.
-bool NamesFileInFolder(std::string_view dos_path, std::string_view dos_folder,
-                       std::string_view mask);
+// Whether `path` names a file whose name matches `mask` (case ignored)
+// inside `folder`, that folder reached by whatever spelling or link. A link
+// at the path's last name is followed to the name it ends at, which need not
+// exist yet: writing through the link would create that file.
+bool NamesFileInFolder(std::string_view path, std::string_view folder, std::string_view mask);
+
+// Whether `file` is one of the entries of `folder` whose names match `mask`
+// (case ignored), as they stand there now: a hard link to one of them too.
+bool FolderHoldsFile(std::string_view folder, std::string_view mask, const FileIdentity& file);
 
 }  // namespace tallyroot

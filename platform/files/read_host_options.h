@@ -5,7 +5,9 @@
 namespace tallyroot {
 
 // ParseHostOptions on main's arguments with standard output and standard
-// error; when the program goes on, the drives are mapped (MapDrive).
+// error; when the program goes on, the drives are mapped (MapDrive) and the
+// batch count's database and output are path texts (CommandLinePath). The
+// printer target stays the host path it is.
 HostOptions ReadHostOptions(int argc, const char* const* argv);
 
 }  // namespace tallyroot

@@ -21,8 +21,8 @@ namespace {
 constexpr char kFallbackTemporaryFolder[] = "/tmp";
 constexpr char kScratchNamePattern[] = "tallyroot-lists-XXXXXX";
 
-// A relative $TMPDIR would name a different folder once joined to a DOS
-// path, which starts from the program's drives; only an absolute one counts.
+// Only an absolute $TMPDIR counts, as POSIX has it; its bytes are the
+// host's and are used as they stand.
 std::string TemporaryFolder() {
   const char* configured = std::getenv("TMPDIR");
   if (configured != nullptr && configured[0] == '/') return configured;

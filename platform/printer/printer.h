@@ -1,10 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace tallyroot {
+
+// What a printer that writes into a device or file asks before it prints
+// into it. `named` sees the host path before each open (a name that must not
+// even be created), `opened` the descriptor after it, before a byte goes in
+// (the file it turned out to be). Either raises the run-time error of a file
+// that may not be printed into; an empty one lets everything pass.
+struct PrinterTargetCheck {
+  std::function<void(const std::string& host_path)> named;
+  std::function<void(int descriptor)> opened;
+};
 
 // The line printer. Bytes are code page 437 as the program makes them.
 // Failures are run-time errors: 24 not answering (a spooler that refuses the
@@ -22,6 +33,10 @@ class Printer {
   // that job is still not taken; empty when there is nothing to say. For the
   // user to read on standard error once the screen is gone.
   virtual std::string Refusal() const { return {}; }
+  // For a printer that writes into a device or file: from the next write
+  // on, each connection is checked (see PrinterTargetCheck). The spooler
+  // opens no file and has nothing to check.
+  virtual void SetTargetCheck(PrinterTargetCheck /*check*/) {}
 };
 
 // How long the spooler may take with one job before it counts as a printer

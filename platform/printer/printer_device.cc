@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/descriptor_io.h"
 #include "platform/error_numbers.h"
@@ -52,18 +53,35 @@ class DevicePort : public PrinterPort {
     descriptor_ = -1;
   }
 
+  // The open connection was never checked against the new rule, so the next
+  // Put connects afresh; appending loses nothing.
+  void SetConnectionCheck(PrinterTargetCheck check) override {
+    check_ = std::move(check);
+    Disconnect();
+  }
+
  private:
   bool Connect() {
     const bool is_device = host_path_.starts_with(kDeviceFolder);
+    if (check_.named) check_.named(host_path_);
     descriptor_ =
         OpenDescriptor(host_path_, O_WRONLY | O_APPEND | O_NONBLOCK | (is_device ? 0 : O_CREAT));
     // Only a missing device is a printer to wait for; a file stand-in whose
     // folder is missing would keep the user waiting for ever.
     if (descriptor_ < 0 && errno == ENOENT && is_device) errno = ENODEV;
+    if (descriptor_ >= 0 && check_.opened) {
+      try {
+        check_.opened(descriptor_);
+      } catch (...) {
+        Disconnect();
+        throw;
+      }
+    }
     return descriptor_ >= 0;
   }
 
   std::string host_path_;
+  PrinterTargetCheck check_;
   int descriptor_ = -1;
 };
 
@@ -123,6 +141,10 @@ class PortPrinter : public Printer {
 
   // Bytes go out as they are written; a document has no end of its own.
   void EndDocument() override {}
+
+  void SetTargetCheck(PrinterTargetCheck check) override {
+    port_->SetConnectionCheck(std::move(check));
+  }
 
  private:
   [[noreturn]] void Fail(std::string_view bytes, std::size_t done, int host_errno) {

@@ -23,6 +23,9 @@ class PrinterPort {
   // Drops the connection after a failure, so that the next Put connects
   // afresh (a USB printer switched off and on comes back as a new device).
   virtual void Disconnect() = 0;
+  // The check of Printer::SetTargetCheck, for each connection from the
+  // next on; a port that opens nothing has nothing to check.
+  virtual void SetConnectionCheck(PrinterTargetCheck /*check*/) {}
 };
 
 // A printer writing through `port`. A port that is busy (EAGAIN) gets

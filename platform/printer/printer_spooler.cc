@@ -48,7 +48,6 @@ constexpr char kTitlePrefix[] = "Tallyroot: ";
 constexpr char kTitleOption[] = "-t";
 constexpr std::size_t kMostComplaintBytes = 4096;
 constexpr int kWaitSliceMilliseconds = 50;
-constexpr int kNoDescriptor = -1;
 // Signals the program handles or ignores, given back their default actions in
 // the spooler (an ignored SIGPIPE would survive exec).
 constexpr int kDefaultSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGQUIT, SIGPIPE};
@@ -67,10 +66,9 @@ class Descriptor {
   int descriptor_;
 };
 
-// A file in memory rather than a pipe, for the job and for what the spooler
-// says: the job is complete before the command starts, a command that quits
-// without reading cannot leave this program with a broken pipe, and one that
-// says a lot cannot fill a pipe and stall.
+// The job is a file in memory rather than a pipe: it is complete before the
+// command starts, and a command that quits without reading cannot leave this
+// program with a broken pipe.
 int MemoryFile(const char* name) {
   const int descriptor = memfd_create(name, MFD_CLOEXEC);
   if (descriptor < 0) RaiseHostError({});
@@ -82,25 +80,87 @@ void WriteJob(int descriptor, std::string_view job) {
   if (lseek(descriptor, 0, SEEK_SET) != 0) RaiseHostError({});
 }
 
-// What the spooler wrote on its standard error, on one line: its lines
-// joined by "; ", blanks at either end taken off.
-std::string Complaint(int descriptor) {
-  std::string text(kMostComplaintBytes, '\0');
-  const ssize_t got = pread(descriptor, text.data(), text.size(), 0);
-  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-  std::string line;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t stop = text.find('\n', start);
-    if (stop == std::string::npos) stop = text.size();
-    std::string part = text.substr(start, stop - start);
-    part.erase(0, part.find_first_not_of(" \t\r"));
-    part.erase(part.find_last_not_of(" \t\r") + 1);
-    if (!part.empty()) line += (line.empty() ? "" : "; ") + part;
-    start = stop + 1;
+// What the spooler says on its standard error, through a pipe read as it
+// comes: a spooler that says a lot can neither fill the pipe and stall nor
+// fill this program's memory. Only the start is kept, which is all the user
+// is ever shown.
+class SpoolerComplaint {
+ public:
+  SpoolerComplaint() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) RaiseHostError({});
+    read_end_ = ends[0];
+    write_end_ = ends[1];
+    // Reading never waits: WaitForInput says when there is something.
+    fcntl(read_end_, F_SETFL, fcntl(read_end_, F_GETFL) | O_NONBLOCK);
   }
-  return line;
-}
+  ~SpoolerComplaint() {
+    CloseWriteEnd();
+    if (read_end_ >= 0) close(read_end_);
+  }
+  SpoolerComplaint(const SpoolerComplaint&) = delete;
+  SpoolerComplaint& operator=(const SpoolerComplaint&) = delete;
+
+  // The end the spooler writes to, until CloseWriteEnd.
+  int write_end() const { return write_end_; }
+  // Once the spooler holds its own copy; its end then tells when it is done.
+  void CloseWriteEnd() {
+    if (write_end_ >= 0) close(write_end_);
+    write_end_ = -1;
+  }
+  // The end to wait on; -1 once the spooler has closed its end.
+  int pending() const { return read_end_; }
+
+  // Takes what the pipe holds now, without waiting; at most `most_reads`
+  // chunks, so that a writer that never stops cannot hold the program here.
+  void Read(int most_reads = 1) {
+    char chunk[kComplaintChunkBytes];
+    for (int round = 0; round < most_reads && read_end_ >= 0; ++round) {
+      const ssize_t got = read(read_end_, chunk, sizeof chunk);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        // Nothing more for now (EAGAIN), or a pipe that no longer reads.
+        if (errno != EAGAIN) Finish();
+        return;
+      }
+      if (got == 0) {
+        Finish();
+        return;
+      }
+      const std::size_t room = kMostComplaintBytes - std::min(kept_.size(), kMostComplaintBytes);
+      kept_.append(chunk, std::min(room, static_cast<std::size_t>(got)));
+    }
+  }
+
+  // What was kept, on one line: its lines joined by "; ", blanks at either
+  // end taken off.
+  std::string Line() const {
+    std::string line;
+    std::size_t start = 0;
+    while (start < kept_.size()) {
+      std::size_t stop = kept_.find('\n', start);
+      if (stop == std::string::npos) stop = kept_.size();
+      std::string part = kept_.substr(start, stop - start);
+      part.erase(0, part.find_first_not_of(" \t\r"));
+      part.erase(part.find_last_not_of(" \t\r") + 1);
+      if (!part.empty()) line += (line.empty() ? "" : "; ") + part;
+      start = stop + 1;
+    }
+    return line;
+  }
+
+ private:
+  static constexpr std::size_t kComplaintChunkBytes = 16 * 1024;
+
+  void Finish() {
+    close(read_end_);
+    read_end_ = -1;
+  }
+
+  int read_end_ = -1;
+  int write_end_ = -1;
+  std::string kept_;
+};
 
 bool IsMissingCommand(int spawn_error) {
   return spawn_error == ENOENT || spawn_error == EACCES || spawn_error == ENOEXEC ||
@@ -119,9 +179,10 @@ class RunningSpooler {
   RunningSpooler(const RunningSpooler&) = delete;
   RunningSpooler& operator=(const RunningSpooler&) = delete;
 
-  // Waits until the spooler ends, for at most `time_limit_ms`; its wait
-  // status, or nothing when the time ran out and it was stopped.
-  std::optional<int> Wait(int time_limit_ms) {
+  // Waits until the spooler ends, for at most `time_limit_ms`, reading what
+  // it says meanwhile; its wait status, or nothing when the time ran out and
+  // it was stopped.
+  std::optional<int> Wait(int time_limit_ms, SpoolerComplaint& complaint) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(time_limit_ms);
     for (;;) {
@@ -129,6 +190,10 @@ class RunningSpooler {
       const pid_t ended = waitpid(child_, &status, WNOHANG);
       if (ended == child_) {
         child_ = 0;
+        // What it wrote before it ended is in the pipe; something it started
+        // may still hold the pipe open, so this takes what is there and no
+        // more.
+        complaint.Read(kReadsAfterEnd);
         return status;
       }
       if (ended < 0 && errno != EINTR) RaiseHostError({});
@@ -136,7 +201,9 @@ class RunningSpooler {
         Stop();
         return std::nullopt;
       }
-      WaitForInput(kNoDescriptor, kWaitSliceMilliseconds);
+      if (WaitForInput(complaint.pending(), kWaitSliceMilliseconds) == InputWait::kReadable) {
+        complaint.Read();
+      }
     }
   }
 
@@ -150,6 +217,9 @@ class RunningSpooler {
     }
     child_ = 0;
   }
+
+  // A full pipe holds 64 KB: four reads take all of it.
+  static constexpr int kReadsAfterEnd = 4;
 
   pid_t child_;
 };
@@ -230,15 +300,17 @@ class SpoolerPrinter : public Printer {
   void SendJob() {
     const Descriptor job(MemoryFile("tallyroot-job"));
     WriteJob(job.get(), JobText(document_));
-    const Descriptor complaint(MemoryFile("tallyroot-spooler-says"));
-    RunningSpooler spooler(StartSpooler(command_, JobTitle(document_), job.get(), complaint.get()));
-    const std::optional<int> status = spooler.Wait(time_limit_ms_);
+    SpoolerComplaint complaint;
+    RunningSpooler spooler(
+        StartSpooler(command_, JobTitle(document_), job.get(), complaint.write_end()));
+    complaint.CloseWriteEnd();
+    const std::optional<int> status = spooler.Wait(time_limit_ms_, complaint);
     if (!status) {
       refusal_ = command_ + " did not finish the print job within " + DurationText(time_limit_ms_);
       RaiseError(kPrinterNotAnswering, command_, refusal_);
     }
     if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return;
-    const std::string said = Complaint(complaint.get());
+    const std::string said = complaint.Line();
     refusal_ = command_ + " refused the job" + (said.empty() ? std::string() : ": " + said);
     RaiseError(kPrinterNotAnswering, command_, said);
   }

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "database/readers.h"
+#include "platform/printer/printer.h"
 #include "platform/run_time_error.h"
 #include "tests/count/families.h"
 #include "tests/support/main_flow_window.h"
@@ -277,6 +279,65 @@ TEST(ProduceReport, AReportNamedLikeAListIsRefused) {
   ReportRun run(folder, "3" + elsewhere.File("TR01.LST") + "{Enter}x");
   run.Run();
   EXPECT_EQ(ReadBytes(elsewhere.File("TR01.LST")), kSmithReport);
+}
+
+// A link is followed to the name it ends at before anything is created
+// through it: one that ends at a list, however reached, or at a database
+// file missing from the folder is refused with 70 and creates nothing. A
+// hard link to a list left over is found out as opened.
+TEST(ProduceReport, ALinkToAListOrToAMissingDatabaseFileIsRefused) {
+  TempFolder folder;
+  folder.Build(kSmithFamily);
+  folder.Remove("NAME2.DAT");
+  TempFolder elsewhere;
+  std::filesystem::create_symlink(folder.File("TR01.LST"), elsewhere.File("list.txt"));
+  std::filesystem::create_symlink(elsewhere.File("list.txt"), elsewhere.File("chain.txt"));
+  std::filesystem::create_directory_symlink(folder.path(), elsewhere.File("db"));
+  std::filesystem::create_symlink("db/tr04.lst", elsewhere.File("relative.txt"));
+  std::filesystem::create_symlink(folder.File("NAME2.DAT"), elsewhere.File("names.txt"));
+  for (const char* name : {"list.txt", "chain.txt", "relative.txt", "names.txt"}) {
+    ReportRun run(folder, "3" + elsewhere.File(name) + "{Enter}x");
+    EXPECT_EQ(RaisedError([&] { run.Run(); }), 70) << name;
+    EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT ") << name;
+  }
+
+  WriteBytes(folder.File("TR07.LST"), " 5 \r\n");
+  std::filesystem::create_hard_link(folder.File("TR07.LST"), elsewhere.File("hard.txt"));
+  ReportRun run(folder, "3" + elsewhere.File("hard.txt") + "{Enter}x");
+  EXPECT_EQ(RaisedError([&] { run.Run(); }), 70);
+  EXPECT_EQ(ReadBytes(folder.File("TR07.LST")), " 5 \r\n");
+}
+
+// A printer that writes into a file (--printer FILE) is held to the same
+// rule: it never prints into a database file or a list of the folder
+// counted, by whatever name or link it reaches them, and nothing is created
+// there. Any other file takes the printed report, under the name as its bytes.
+TEST(ProduceReport, APrinterFileIsNeverADatabaseFileOrAList) {
+  TempFolder folder;
+  folder.Build(kSmithFamily);
+  TempFolder elsewhere;
+  std::filesystem::create_symlink(folder.File("TR01.LST"), elsewhere.File("list.prn"));
+  std::filesystem::create_symlink(folder.File("MARR2.DAT"), elsewhere.File("marriages.prn"));
+  std::filesystem::create_hard_link(folder.File("NAME2.DAT"), elsewhere.File("names.prn"));
+  const std::string marriages = ReadBytes(folder.File("MARR2.DAT"));
+  const std::string names = ReadBytes(folder.File("NAME2.DAT"));
+  for (const std::string& target : {folder.File("MARR2.DAT"), elsewhere.File("list.prn"),
+                                    elsewhere.File("marriages.prn"), elsewhere.File("names.prn")}) {
+    const std::unique_ptr<Printer> printer = MakeDevicePrinter(target);
+    ReportRun run(folder, "2x");
+    Console console(run.test.terminal, *printer, [] { return CalendarDate{1995, 3, 7}; });
+    EXPECT_EQ(RaisedError([&] { run.Run(console); }), 70) << target;
+    EXPECT_EQ(FolderNames(folder), "INDIV2.DAT MARR2.DAT NAME2.DAT ") << target;
+    EXPECT_EQ(ReadBytes(folder.File("MARR2.DAT")), marriages) << target;
+    EXPECT_EQ(ReadBytes(folder.File("NAME2.DAT")), names) << target;
+  }
+
+  const std::unique_ptr<Printer> printer =
+      MakeDevicePrinter(elsewhere.File("Dr\u00FCcker\\report.prn"));
+  ReportRun run(folder, "2x");
+  Console console(run.test.terminal, *printer, [] { return CalendarDate{1995, 3, 7}; });
+  run.Run(console);
+  EXPECT_EQ(ReadBytes(elsewhere.File("Dr\u00FCcker\\report.prn")), kSmithReport);
 }
 
 // The default report file is made new: whatever was planted under its name

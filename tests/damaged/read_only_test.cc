@@ -52,7 +52,7 @@ std::map<std::string, std::string> FolderContents(const TempFolder& folder) {
 // wrong, one line each; the parent reports it. The child leaves by _exit so
 // that nothing of the parent (the temporary folders above all) is torn down
 // twice.
-void RunUnprivileged(const TempFolder& temporary, const std::function<std::string()>& scenario) {
+void RunUnprivileged(const fs::path& temporary, const std::function<std::string()>& scenario) {
   int pipe_ends[2];
   ASSERT_EQ(pipe(pipe_ends), 0);
   const pid_t child = fork();
@@ -64,8 +64,8 @@ void RunUnprivileged(const TempFolder& temporary, const std::function<std::strin
       _exit(kCannotDropPrivileges);
     }
     // A host temporary folder closed to others keeps the user out of both.
-    if (access(temporary.path().c_str(), W_OK | X_OK) != 0) _exit(kCannotDropPrivileges);
-    setenv("TMPDIR", temporary.path().c_str(), 1);
+    if (access(temporary.c_str(), W_OK | X_OK) != 0) _exit(kCannotDropPrivileges);
+    setenv("TMPDIR", temporary.c_str(), 1);
     const std::string findings = scenario();
     for (std::size_t put = 0; put < findings.size();) {
       const ssize_t written = write(pipe_ends[1], findings.data() + put, findings.size() - put);
@@ -99,9 +99,12 @@ std::string Expect(bool holds, std::string_view finding) {
 
 class ReadOnlyDatabase : public ::testing::Test {
  protected:
-  // Anyone may make a folder in the temporary folder, as in /tmp.
+  // Anyone may make a folder in the temporary folder, as in /tmp. Its name
+  // has an accent and a "\", which the private folders under it keep.
   void SetUp() override {
     fs::permissions(temporary_.path(), fs::perms::all | fs::perms::sticky_bit);
+    fs::create_directory(Temporary());
+    fs::permissions(Temporary(), fs::perms::all | fs::perms::sticky_bit);
   }
 
   void Prepare(std::string_view description) {
@@ -113,8 +116,10 @@ class ReadOnlyDatabase : public ::testing::Test {
   void TearDown() override {
     if (IsSkipped()) return;
     EXPECT_EQ(FolderContents(folder_), before_) << "something was written into the folder";
-    EXPECT_TRUE(fs::is_empty(temporary_.path())) << "the scratch folder was left behind";
+    EXPECT_TRUE(fs::is_empty(Temporary())) << "the scratch folder was left behind";
   }
+
+  fs::path Temporary() const { return temporary_.path() / "T\u00E8mp\\x"; }
 
   TempFolder folder_;
   TempFolder temporary_;
@@ -123,7 +128,7 @@ class ReadOnlyDatabase : public ::testing::Test {
 
 TEST_F(ReadOnlyDatabase, CountsToTheScreenAndSearches) {
   Prepare(kSoundFamily);
-  RunUnprivileged(temporary_, [this] {
+  RunUnprivileged(Temporary(), [this] {
     std::string findings;
     const ProgramRun count = RunProgramWithKeys(OpenFolderKeys(folder_) + "11{Enter}Y1");
     findings += Expect(Shows(count, "Generation #  3 has      2"), "generation 3 is not 2");
@@ -147,7 +152,7 @@ TEST_F(ReadOnlyDatabase, WalkEndedByAnErrorTakesItsScratchFolderAlong) {
   // walk with error 63 after list 1 was written. Individual 2 is record 3;
   // ParentsMarriage is its bytes 78-79.
   Prepare(std::string(kSoundFamily) + "raw INDIV2.DAT " + std::to_string(2 * 92 + 78) + " FF FF\n");
-  RunUnprivileged(temporary_, [this] {
+  RunUnprivileged(Temporary(), [this] {
     const ProgramRun run = RunProgramWithKeys(OpenFolderKeys(folder_) + "11{Enter}Y1x");
     return Expect(
         run.ending == Ending::kProgramEnd && Shows(run, "Error number  63  has occurred."),

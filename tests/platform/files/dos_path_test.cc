@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/run_time_error.h"
 #include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 
@@ -99,6 +100,46 @@ TEST_F(HostPathTest, AccentedNamesReachTheHostAsUtf8) {
             76);
   // 200 letters take 400 bytes on the host, more than a name may hold.
   EXPECT_EQ(RaisedError([&] { HostPath(Folder() + std::string(200, '\x82')); }), 64);
+}
+
+// A host path text is the host's bytes: UTF-8, bytes that are no UTF-8 at
+// all, and "\\" inside a name pass unchanged; only the case of a name may
+// still be matched. The command line's DOS paths keep their bytes too, only
+// the drive and the "\\" separators being DOS.
+TEST_F(HostPathTest, HostPathTextsReachTheHostAsTheirBytes) {
+  for (const char* folder : {"G\u00E9n\u00E9alogie", "back\\slash", "latin\xE9"}) {
+    std::filesystem::create_directories(temp_.path() / folder);
+    WriteBytes(temp_.File(std::string(folder) + "/INDIV2.DAT"), "");
+  }
+  MapDrive('Q', temp_.path().string());
+  const std::string start = std::filesystem::current_path().string();
+  const struct {
+    std::string path;
+    std::string host;
+  } cases[] = {
+      {HostPathText(Host("/G\u00E9n\u00E9alogie/indiv2.dat")),
+       Host("/G\u00E9n\u00E9alogie/INDIV2.DAT")},
+      {HostPathText(Host("/back\\slash/")) + "INDIV2.DAT", Host("/back\\slash/INDIV2.DAT")},
+      {HostPathText(Host("/latin\xE9/M\xFCller.csv")), Host("/latin\xE9/M\xFCller.csv")},
+      {CommandLinePath(Host("/back\\slash/")), Host("/back\\slash/")},
+      {CommandLinePath("M\u00FCller.csv"), start + "/M\u00FCller.csv"},
+      {CommandLinePath("Q:\\G\u00C9N\u00C9ALOGIE\\INDIV2.DAT"),
+       Host("/G\u00E9n\u00E9alogie/INDIV2.DAT")},
+      {CommandLinePath("q:G\u00E9n\u00E9alogie"), Host("/G\u00E9n\u00E9alogie")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HostPath(c.path), c.host) << c.path.substr(1);
+  }
+  EXPECT_EQ(CommandLinePath(""), "");
+
+  // A missing folder is named as the host spells it.
+  try {
+    HostPath(HostPathText(Host("/G\u00F4ne/INDIV2.DAT")));
+    ADD_FAILURE() << "a missing folder raised nothing";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number, 76);
+    EXPECT_EQ(error.path, Host("/G\u00F4ne"));
+  }
 }
 
 TEST_F(HostPathTest, DrivesStandForTheStartFolderUnlessMapped) {

@@ -270,6 +270,38 @@ TEST(SpoolerPrinter, KeepsTheSpoolersOwnWordsWhileItRefusesTheJob) {
   EXPECT_EQ(printer->Refusal(), "") << "a job taken at last leaves nothing to tell";
 }
 
+// A spooler that writes 8 MB to its standard error, more than any pipe
+// holds, is read as it writes: it never stalls, nothing of it piles up behind
+// its standard error, and the reason shown is its first 4 KB.
+TEST(SpoolerPrinter, ReadsAChattySpoolerAsItWritesAndKeepsOnlyItsFirstWords) {
+  const TempFolder temp;
+  const std::string command = FakeCommand(temp,
+                                          "cat > job\n"
+                                          "yes 'lp: busy' | head -c 8000000 >&2\n"
+                                          "stat -L -c %s /proc/self/fd/2 > held\n"
+                                          "[ -e refuse ] && exit 1\n"
+                                          "exit 0\n");
+  const auto printer = MakeSpoolerPrinter(command, 20'000);
+  printer->Write("report\r\n");
+  printer->EndDocument();
+  EXPECT_EQ(ReadBytes(temp.File("job")), "report\r\n");
+  EXPECT_LT(std::stoll(ReadBytes(temp.File("held"))), 64 * 1024);
+
+  WriteBytes(temp.File("refuse"), "");
+  printer->Write("report\r\n");
+  // 4,096 bytes are 455 lines "lp: busy" and the "l" of the next.
+  std::string first_words;
+  for (int line = 0; line < 455; ++line) first_words += "lp: busy; ";
+  first_words += "l";
+  try {
+    printer->EndDocument();
+    ADD_FAILURE() << "the refused job raised nothing";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number, 24);
+    EXPECT_EQ(error.cause, first_words);
+  }
+}
+
 // Whether process `pid` still runs (a zombie left to a parent that does not
 // reap it runs no more).
 bool Runs(const std::string& pid) {
@@ -280,20 +312,26 @@ bool Runs(const std::string& pid) {
   return state < text.size() && text[state] != 'Z';
 }
 
+// A spooler that keeps quiet and one that never stops talking alike.
 TEST(SpoolerPrinter, StopsASpoolerThatDoesNotFinishWithinItsTimeLimit) {
-  const TempFolder temp;
-  const std::string command = FakeCommand(temp, "sleep 600 &\necho $! > sleep.pid\nwait\n");
-  const auto printer = MakeSpoolerPrinter(command, 300);
-  printer->Write("report\r\n");
-  EXPECT_EQ(RaisedError([&] { printer->EndDocument(); }), 24);
-  EXPECT_EQ(printer->Refusal(), command + " did not finish the print job within 300 milliseconds");
-  // What the spooler started is stopped with it; the kill is sent before the
-  // error is raised, so only the reaping of the orphan may still be under way.
-  const std::string sleep_pid = Trimmed(ReadBytes(temp.File("sleep.pid")));
-  for (int tries = 0; tries < 200 && Runs(sleep_pid); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (const char* starts : {"sleep 600", "yes 'lp: still busy' >&2"}) {
+    const TempFolder temp;
+    const std::string command =
+        FakeCommand(temp, std::string(starts) + " &\necho $! > child.pid\nwait\n");
+    const auto printer = MakeSpoolerPrinter(command, 300);
+    printer->Write("report\r\n");
+    EXPECT_EQ(RaisedError([&] { printer->EndDocument(); }), 24) << starts;
+    EXPECT_EQ(printer->Refusal(),
+              command + " did not finish the print job within 300 milliseconds");
+    // What the spooler started is stopped with it; the kill is sent before
+    // the error is raised, so only the reaping of the orphan may still be
+    // under way.
+    const std::string child_pid = Trimmed(ReadBytes(temp.File("child.pid")));
+    for (int tries = 0; tries < 200 && Runs(child_pid); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(Runs(child_pid)) << starts;
   }
-  EXPECT_FALSE(Runs(sleep_pid));
 }
 
 }  // namespace

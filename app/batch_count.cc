@@ -92,17 +92,14 @@ std::string Utf8Lines(std::string_view report) {
   return text;
 }
 
-// The same, except for the name line that heads the report (behind its
-// centring blanks): it holds the database's bytes as they stand, a CR LF
-// among them, and is shown whole, as the screen shows it.
-std::string Utf8Report(std::string_view report, std::string_view name_line) {
-  const std::size_t at = report.find(name_line);
-  if (name_line.empty() || at == std::string_view::npos ||
-      report.substr(0, at).find_first_not_of(' ') != std::string_view::npos) {
-    return Utf8Lines(report);
-  }
-  const std::size_t end = at + name_line.size();
-  return Utf8FromCp437(report.substr(0, end)) + Utf8Lines(report.substr(end));
+// The same, except for the name line that heads the report: it holds the
+// database's bytes as they stand, CR and LF among them, and is shown whole
+// with their glyphs, as the screen shows it. Only the report's own line ends
+// become line feeds.
+std::string Utf8Report(std::string_view report, const std::string& name_line) {
+  const std::string heading = std::string(CentringColumn(name_line), ' ') + name_line;
+  if (name_line.empty() || !report.starts_with(heading)) return Utf8Lines(report);
+  return Utf8FromCp437(heading) + Utf8Lines(report.substr(heading.size()));
 }
 
 std::string ReadWholeFile(const std::string& host_path) {

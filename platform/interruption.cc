@@ -17,7 +17,8 @@ namespace tallyroot {
 namespace {
 
 volatile std::sig_atomic_t g_pending_signal = 0;
-bool g_caller_ignores_broken_pipe = false;
+// Set for a run that ends by SIGPIPE when its reader goes, as a filter does.
+bool g_broken_pipe_ends_run = false;
 volatile std::sig_atomic_t g_suspension_requested = 0;
 void (*g_suspend)() = nullptr;
 
@@ -71,11 +72,11 @@ void NoteEndingSignals() {
   sigemptyset(&ignore.sa_mask);
   struct sigaction previous {};
   sigaction(SIGPIPE, &ignore, &previous);
-  g_caller_ignores_broken_pipe = previous.sa_handler == SIG_IGN;
+  g_broken_pipe_ends_run = previous.sa_handler != SIG_IGN;
 }
 
 void RaiseBrokenPipe(const std::string& host_path) {
-  if (!g_caller_ignores_broken_pipe) throw Interruption{SIGPIPE};
+  if (g_broken_pipe_ends_run) throw Interruption{SIGPIPE};
   errno = EPIPE;
   RaiseHostError(host_path);
 }

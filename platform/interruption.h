@@ -26,10 +26,12 @@ inline constexpr int kKeyboardInterrupt = 2;
 // ignored.
 void NoteEndingSignals();
 
-// A write whose reader has gone (EPIPE): unwinds as Interruption{SIGPIPE}, so
-// that the program cleans up, says nothing and ends by SIGPIPE as any filter
-// does. Where the caller had SIGPIPE ignored, it expects a failed write
-// instead: the run-time error for EPIPE, naming `host_path`.
+// A write whose reader has gone (EPIPE). In a run NoteEndingSignals set up,
+// unwinds as Interruption{SIGPIPE}, so that the program cleans up, says
+// nothing and ends by SIGPIPE as any filter does. Where the caller had
+// SIGPIPE ignored, it expects a failed write instead, and so does the screen
+// (a report file on a FIFO whose reader quit): the run-time error for EPIPE,
+// naming `host_path`.
 [[noreturn]] void RaiseBrokenPipe(const std::string& host_path);
 
 // Ends the program by `signal_number`, with its default action restored:

@@ -1,5 +1,6 @@
-# Signals and the keyboard in a real terminal: Ctrl-C ends the program with
-# status 130 and the terminal as it was, during a walk that would run for
+# Signals and the keyboard in a real terminal: Ctrl-C ends the program by
+# SIGINT (status 130, a script around it stops, a double Ctrl-C included) and
+# the terminal as it was, during a walk that would run for
 # hours, at the printer's "not on" wait (a printer pipe whose reader has
 # quit) and while a spooler that never finishes runs (which is stopped with
 # it), each time removing the count's lists; SIGHUP, SIGTERM (with a private
@@ -87,6 +88,19 @@ tmux_wait_for "Generation # 12 has"
 tmux_send C-c
 expect_ended "Ctrl-C during the walk" 130
 expect_no_lists "$chain/STH/DATA" "Ctrl-C during the walk"
+
+# A script that runs the screen stops on Ctrl-C, as the program dies by it;
+# two Ctrl-C pressed quickly (one read) still leave no list behind.
+# shellcheck disable=SC2016 # expanded by the script
+tmux_start_watched bash -c 'for r in 1 2 3; do "$0" --drive "C=$1"; echo "went on after $r"; done' \
+  "$tallyroot" "$chain"
+to_destination_menu
+tmux_type 1
+tmux_wait_for "Generation # 12 has"
+tmux_send C-c C-c
+expect_ended "a double Ctrl-C in a script" 130
+[[ $(tmux_capture) != *"went on after"* ]] || fail "the script went on after Ctrl-C"
+expect_no_lists "$chain/STH/DATA" "a double Ctrl-C during the walk"
 
 # A printer pipe whose reader quits in the middle of the report is a printer
 # that is not on; Ctrl-C leaves its wait.

@@ -92,6 +92,23 @@ wait
 [[ ! -s loop.out ]] || fail "the script went on after Ctrl-C: $(cat loop.out)"
 expect_nothing_left chain40 "Ctrl-C"
 
+# SIGTERM and SIGHUP end a count by the signal too (a shell shows 143 and
+# 129), its lists removed first.
+"$python" - "$program" chain40 <<'PYTHON' || fail "SIGTERM or SIGHUP"
+import os, signal, subprocess, sys, time
+program, folder = sys.argv[1:]
+for sent in (signal.SIGTERM, signal.SIGHUP):
+    count = subprocess.Popen([program, "--count", "1", "--database", folder],
+                             stdout=subprocess.DEVNULL)
+    deadline = time.monotonic() + 20
+    while not any(name.upper().startswith("TR0") for name in os.listdir(folder)):
+        assert count.poll() is None and time.monotonic() < deadline, "no list made"
+        time.sleep(0.01)
+    count.send_signal(sent)
+    assert count.wait() == -sent, f"{sent.name} ended the count with {count.returncode}"
+PYTHON
+expect_nothing_left chain40 "SIGTERM or SIGHUP"
+
 # Runs the program with standard output a pipe whose reader has already gone;
 # prints its exit status (negative: the signal that ended it) and what it
 # said. Python ignores SIGPIPE itself; "ignored" hands that on to the program.

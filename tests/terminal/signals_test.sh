@@ -165,6 +165,8 @@ tmux_type 1
 tmux_wait_for "The total number of ancestors is 50"
 kill -s HUP "$(tmux_watched_pid)"
 expect_ended "SIGHUP at the report's key" 129
+# The watching shell names the signal only when the program died by it.
+expect_screen_has "Hangup"
 expect_no_lists "$demo/STH/DATA" "SIGHUP at the report's key"
 
 # SIGTERM at the report's wait for a key while another count holds the
@@ -181,6 +183,7 @@ tmux_wait_for "The total number of ancestors is 50"
 [[ -n $(find "$private_tmp" -iname 'TR0*.LST') ]] || fail "the count did not use a private list folder"
 kill -s TERM "$(tmux_watched_pid)"
 expect_ended "SIGTERM with a private list folder" 143
+expect_screen_has "Terminated"
 exec 4<&-
 expect_no_lists "$private_tmp" "SIGTERM with a private list folder"
 [[ -z $(find "$private_tmp" -name 'tallyroot-lists-*') ]] ||

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # How a count without the screen ends when something around it does: Ctrl-C
-# to a script that runs counts stops the script; a reader of the output that
-# has gone ends the count by SIGPIPE, silently, as any filter, with its lists
-# and private folders removed; lists that cannot be removed after a complete
-# walk end the json and the svg once, with the error, and both still parse.
+# to a script that runs counts stops the script, however often it comes;
+# SIGTERM and SIGHUP end the count by the signal; a reader of the output
+# (standard output or a named pipe) that has gone ends the count by SIGPIPE,
+# silently, as any filter, with its lists and private folders removed; lists
+# that cannot be removed after a complete walk end the json and the svg once,
+# with the error, and both still parse.
 #
 #   tests/app/batch_endings_test.sh TALLYROOT SOURCE_DIR BUILDER
 set -euo pipefail

@@ -23,6 +23,7 @@
 #include "platform/files/dos_path.h"
 #include "platform/files/scratch_folder.h"
 #include "platform/run_time_error.h"
+#include "platform/standard_output.h"
 #include "platform/terminal/terminal_headless.h"
 #include "platform/text/utf8_text.h"
 
@@ -49,11 +50,20 @@ class BatchOutput {
   BatchOutput(const std::string& output, std::string_view folder, std::ostream& out) : out_(out) {
     if (!output.empty()) file_ = OpenReportFile(folder, output);
   }
+  // Once a write has failed, nothing more goes in: the output's own error
+  // is on its way out, and an ending written after it would only add to a
+  // broken output.
   void Write(std::string_view bytes) {
-    if (file_) {
-      file_->file.Write(bytes);
-    } else {
-      out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (failed_) return;
+    try {
+      if (file_) {
+        file_->file.Write(bytes);
+      } else {
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      }
+    } catch (...) {
+      failed_ = true;
+      throw;
     }
   }
   void Close() {
@@ -67,6 +77,7 @@ class BatchOutput {
  private:
   std::ostream& out_;
   std::unique_ptr<FileChannel> file_;
+  bool failed_ = false;
 };
 
 // The report file's bytes as UTF-8 text: CR LF becomes LF and every other
@@ -80,6 +91,16 @@ std::string Utf8Lines(std::string_view report) {
     start = end + kCrLf.size();
   }
   return text;
+}
+
+// The same, except for the name line that heads the report: it holds the
+// database's bytes as they stand, CR and LF among them, and is shown whole
+// with their glyphs, as the screen shows it. Only the report's own line ends
+// become line feeds.
+std::string Utf8Report(std::string_view report, const std::string& name_line) {
+  const std::string heading = std::string(CentringColumn(name_line), ' ') + name_line;
+  if (name_line.empty() || !report.starts_with(heading)) return Utf8Lines(report);
+  return Utf8FromCp437(heading) + Utf8Lines(report.substr(heading.size()));
 }
 
 std::string ReadWholeFile(const std::string& host_path) {
@@ -109,12 +130,12 @@ void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& 
   const ScratchFolder scratch;
   const std::string report_path = scratch.path() + kReportName;
   std::optional<RunTimeError> failure;
+  std::string name_line;
   {
     FileChannel copy(HostPathText(report_path));
     try {
-      WriteHeaderLines(console, ToFile(copy),
-                       ReadNameLine(start.folder, start.individual, start.rin),
-                       DateLine(DateText(console)));
+      name_line = ReadNameLine(start.folder, start.individual, start.rin);
+      WriteHeaderLines(console, ToFile(copy), name_line, DateLine(DateText(console)));
       CopyReport consumer(console, ToFile(copy));
       Walk(consumer, start);
       copy.file.Close();
@@ -125,7 +146,7 @@ void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& 
     }
   }
   const std::string report = ReadWholeFile(report_path);
-  output.Write(cp437 ? report : Utf8Lines(report));
+  output.Write(cp437 ? report : Utf8Report(report, name_line));
   if (failure) throw *failure;
 }
 
@@ -154,24 +175,49 @@ std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& o
   return MakeSvgSink(write, subject);
 }
 
-// The figures of the walk in csv, json or svg; an error still ends the
-// output in its form.
+// Passes the generations on as they come, but not the end of the walk: that
+// waits until the walk has returned with its lists removed, so that a
+// removal failing after the last generation ends the output with the error
+// instead of after its complete end.
+class EndAfterWalk final : public TallySink {
+ public:
+  explicit EndAfterWalk(TallySink& sink) : sink_(sink) {}
+  void Generation(const GenerationFigures& figures, const RinSet& individuals,
+                  const std::vector<std::int32_t>& lines_per_rin) override {
+    sink_.Generation(figures, individuals, lines_per_rin);
+  }
+  void End(const WalkTotals& /*totals*/) override {}
+
+ private:
+  TallySink& sink_;
+};
+
+// The figures of the walk in csv, json or svg; the output ends once, complete
+// or with the error.
 WalkEnding CountToTally(Console& console, const BatchCountOptions& options, const Start& start,
                         BatchOutput& output) {
   const std::unique_ptr<BatchSink> sink = MakeSink(console, options, start, output);
-  AncestorTally tally(*sink, options.list);
+  EndAfterWalk held(*sink);
+  AncestorTally tally(held, options.list);
   try {
     Walk(tally, start);
   } catch (const RunTimeError& error) {
-    sink->Failed(tally.totals(), DescribeError(error));
+    WalkTotals so_far = tally.totals();
+    so_far.ending = WalkEnding::kError;
+    sink->Failed(so_far, DescribeError(error));
     throw;
   }
+  sink->End(tally.totals());
   return tally.totals().ending;
 }
 
 int Refused(std::ostream& err, const std::string& refusal) {
   err << "tallyroot: " << refusal << '\n';
   return kFailed;
+}
+
+int Failed(std::ostream& err, const RunTimeError& error) {
+  return Refused(err, DescribeError(error));
 }
 
 int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
@@ -209,8 +255,7 @@ int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::
   try {
     return Count(console, options, out, err);
   } catch (const RunTimeError& error) {
-    err << "tallyroot: " << DescribeError(error) << '\n';
-    return kFailed;
+    return Failed(err, error);
   }
 }
 
@@ -218,7 +263,17 @@ int RunBatchCount(const BatchCountOptions& options) {
   HeadlessTerminal no_terminal;
   NoPrinter no_printer;
   Console console(no_terminal, no_printer);
-  return CountWithoutScreen(console, options, std::cout, std::cerr);
+  StandardOutput out;
+  const int status = CountWithoutScreen(console, options, out, std::cerr);
+  // What a count that failed wrote before its error still goes out, unless
+  // standard output is what failed.
+  if (!out.good()) return status;
+  try {
+    out.flush();
+  } catch (const RunTimeError& error) {
+    return Failed(std::cerr, error);
+  }
+  return status;
 }
 
 }  // namespace tallyroot

@@ -17,9 +17,6 @@
 
 namespace {
 
-// A run a signal ended exits as a shell reports a program the signal killed.
-constexpr int kSignalStatusBase = 128;
-
 std::unique_ptr<tallyroot::Printer> MakePrinter(const tallyroot::HostOptions& options) {
   if (options.printer_target.empty()) return tallyroot::MakeSpoolerPrinter("lp");
   return tallyroot::MakeDevicePrinter(options.printer_target);
@@ -53,13 +50,13 @@ Ending RunOnTerminal(const tallyroot::HostOptions& options,
 }
 
 // A signal ends the count without the screen as it ends the screen's: the
-// lists go on the way out, and the status is the signal's.
+// lists go on the way out, and then the signal ends the program.
 int CountWithoutScreen(const tallyroot::BatchCountOptions& batch) {
   tallyroot::NoteEndingSignals();
   try {
     return tallyroot::RunBatchCount(batch);
   } catch (const tallyroot::Interruption& interruption) {
-    return kSignalStatusBase + interruption.signal_number;
+    tallyroot::EndBySignal(interruption.signal_number);
   }
 }
 
@@ -86,6 +83,11 @@ int main(int argc, char** argv) {
   if (printer && !printer->Refusal().empty())
     std::cerr << "tallyroot: " << printer->Refusal() << '\n';
   if (ending.error) std::cerr << "tallyroot: " << tallyroot::DescribeError(*ending.error) << '\n';
-  if (ending.signal_number != 0) return kSignalStatusBase + ending.signal_number;
+  if (ending.signal_number != 0) {
+    // Everything is cleaned up by now; the signal ends the program, so that a
+    // script that ran it stops as well.
+    std::cout.flush();
+    tallyroot::EndBySignal(ending.signal_number);
+  }
   return ending.error ? 1 : 0;
 }

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 #include "platform/host_error.h"
 
@@ -15,6 +17,8 @@ namespace tallyroot {
 namespace {
 
 volatile std::sig_atomic_t g_pending_signal = 0;
+// Set for a run that ends by SIGPIPE when its reader goes, as a filter does.
+bool g_broken_pipe_ends_run = false;
 volatile std::sig_atomic_t g_suspension_requested = 0;
 void (*g_suspend)() = nullptr;
 
@@ -63,6 +67,35 @@ void NoteEndingSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(signal_number, &action, nullptr);
   }
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  struct sigaction previous {};
+  sigaction(SIGPIPE, &ignore, &previous);
+  g_broken_pipe_ends_run = previous.sa_handler != SIG_IGN;
+}
+
+void RaiseBrokenPipe(const std::string& host_path) {
+  if (g_broken_pipe_ends_run) throw Interruption{SIGPIPE};
+  errno = EPIPE;
+  RaiseHostError(host_path);
+}
+
+// Whatever the program did with the signal until now (handled, ignored,
+// blocked) the default action ends it; should the signal still not end it,
+// the status is the one a shell would have shown.
+void EndBySignal(int signal_number) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal_number, &action, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal_number);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal_number);
+  constexpr int kSignalStatusBase = 128;
+  std::_Exit(kSignalStatusBase + signal_number);
 }
 
 void NoteInterruption(int signal_number) noexcept {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <string>
+
 namespace tallyroot {
 
 // A signal that ends the program (SIGINT from Ctrl-C, SIGTERM, SIGHUP) is only
 // noted by its handler; the key waits, the record reads, the printer's waits
 // and the spooler wait notice it and unwind as this exception, so that the
 // lists a count made are removed on the way out. The program entry restores
-// the terminal and ends with status 128 + signal_number, as a shell reports a
-// program the signal ended.
+// the terminal and then ends by the signal itself (EndBySignal), so that a
+// calling script stops too; its shell reports 128 + signal_number. A write to
+// standard output whose reader has gone unwinds the same way, as SIGPIPE.
 struct Interruption {
   int signal_number;
 };
@@ -17,10 +20,28 @@ inline constexpr int kKeyboardInterrupt = 2;
 
 // For a run without the terminal (the count without the screen): SIGINT,
 // SIGTERM and SIGHUP are only noted from here on, so that they unwind as
-// Interruption. A signal the caller chose to ignore (nohup) stays ignored.
+// Interruption, and SIGPIPE is ignored, so that a write to a reader that has
+// gone fails (RaiseBrokenPipe) instead of killing the program before it has
+// removed its lists. A signal the caller chose to ignore (nohup) stays
+// ignored.
 void NoteEndingSignals();
 
-// Notes the signal; async-signal-safe. The first noted signal is kept.
+// A write whose reader has gone (EPIPE). In a run NoteEndingSignals set up,
+// unwinds as Interruption{SIGPIPE}, so that the program cleans up, says
+// nothing and ends by SIGPIPE as any filter does. Where the caller had
+// SIGPIPE ignored, it expects a failed write instead, and so does the screen
+// (a report file on a FIFO whose reader quit): the run-time error for EPIPE,
+// naming `host_path`.
+[[noreturn]] void RaiseBrokenPipe(const std::string& host_path);
+
+// Ends the program by `signal_number`, with its default action restored:
+// for after the clean-up, once nothing is left to remove or restore.
+[[noreturn]] void EndBySignal(int signal_number);
+
+// Notes the signal; async-signal-safe. The first noted signal is kept; a
+// repeat (a second Ctrl-C, SIGTERM to a whole process group) changes nothing,
+// so that no signal cuts the removal of the lists or the terminal restore
+// short.
 void NoteInterruption(int signal_number) noexcept;
 
 // The noted signal, 0 when none.

@@ -17,6 +17,7 @@
 #include "platform/files/name_match.h"
 #include "platform/files/new_file.h"
 #include "platform/host_error.h"
+#include "platform/interruption.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
@@ -109,6 +110,13 @@ int OpenUsersFile(const std::string& host_path, const OpenedFileCheck& check) {
   return descriptor;
 }
 
+// A FIFO or device named as the output whose reader has gone is a broken
+// pipe, as standard output's is.
+[[noreturn]] void RaiseWriteError(const std::string& host_path) {
+  if (errno == EPIPE) RaiseBrokenPipe(host_path);
+  RaiseHostError(host_path);
+}
+
 int OpenMadeFile(const std::string& host_path) {
   const int descriptor = OpenRegularFile(host_path);
   if (!Made().StillOurs(host_path, descriptor)) {
@@ -148,7 +156,7 @@ void TextFileWriter::Write(std::string_view bytes) {
   // What could not be written is dropped: the error ends the program, and
   // the destructor must not try the same bytes again.
   pending_.clear();
-  if (!written) RaiseHostError(host_path_);
+  if (!written) RaiseWriteError(host_path_);
 }
 
 void TextFileWriter::Close() {
@@ -161,7 +169,7 @@ void TextFileWriter::Close() {
     const int saved_errno = errno;
     close(descriptor);
     errno = saved_errno;
-    RaiseHostError(host_path_);
+    RaiseWriteError(host_path_);
   }
   if (made_new_) Made().Note(host_path_, descriptor);
   // A file system that writes late (a network share, a full quota) reports

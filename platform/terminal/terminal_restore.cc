@@ -57,18 +57,10 @@ extern "C" void RestoreOnSignal(int signal_number) {
 }
 
 // An ending signal is only noted, and the program unwinds from where it
-// notices it. A second Ctrl-C means the user will not wait for that. SIGHUP
-// and SIGTERM often come twice (from the terminal and again from the shell,
-// or to a whole process group), so a repeat of those changes nothing.
-extern "C" void NoteEndingSignal(int signal_number) {
-  if (signal_number != SIGINT || PendingInterruption() == 0) {
-    NoteInterruption(signal_number);
-    return;
-  }
-  RestoreFromSignal();
-  signal(signal_number, SIG_DFL);
-  raise(signal_number);
-}
+// notices it. A repeat changes nothing: a quick double Ctrl-C, or SIGHUP from
+// the terminal and again from the shell, must not end the program before its
+// lists are removed and the terminal is restored.
+extern "C" void NoteEndingSignal(int signal_number) { NoteInterruption(signal_number); }
 
 extern "C" void NoteSuspendSignal(int) { NoteSuspension(); }
 

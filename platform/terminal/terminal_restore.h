@@ -7,8 +7,8 @@ namespace tallyroot {
 // in this order:
 //
 // - SIGINT, SIGTERM and SIGHUP are noted (NoteInterruption) and the program
-//   unwinds to its entry, which restores; a second Ctrl-C while the first is
-//   still being handled restores at once and ends the program by SIGINT.
+//   unwinds to its entry, which restores and then ends by the signal; a
+//   repeat while the first is being handled changes nothing.
 // - SIGTSTP (Ctrl-Z) is noted (NoteSuspension); the back end's suspension
 //   (SetSuspension) then calls StopWithTerminalRestored and, when the
 //   program is continued, draws the screen again whole.

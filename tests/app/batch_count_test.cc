@@ -189,6 +189,33 @@ TEST(CountWithoutScreen, TextIsTheReportFileAsUtf8OrAsItsOwnBytes) {
   }
 }
 
+// A name may hold any byte. The screen shows CR, LF, tab, 1 and 127 as
+// glyphs; so does the text form, whose name line stays one line.
+TEST(CountWithoutScreen, TextShowsTheNamesControlBytesAsGlyphsOnItsOneLine) {
+  TempFolder folder;
+  folder.Build(R"(
+    individual 1
+      surname Smith♪◙Jones
+      given ☺Ann⌂○Lee
+      parents 1
+    marriage 1 2 0
+    individual 2
+  )");
+  const std::string report = ScreenReportFile(folder, 1);
+  const std::string centring(25, ' ');
+  const std::string name_line = centring +
+                                "Smith\r\nJones, \x01"
+                                "Ann\x7f\tLee RIN: 1\r\n";
+  ASSERT_TRUE(report.starts_with(name_line)) << report;
+  const std::string rest = report.substr(name_line.size());
+
+  EXPECT_EQ(Count(folder, Options(1, BatchFormat::kText)).out,
+            centring + "Smith♪◙Jones, ☺Ann⌂○Lee RIN: 1\n" + AsUtf8Lines(rest));
+  BatchCountOptions cp437 = Options(1, BatchFormat::kText);
+  cp437.cp437 = true;
+  EXPECT_EQ(Count(folder, cp437).out, report);
+}
+
 TEST(CountWithoutScreen, CsvGivesEachGenerationsFigures) {
   const struct {
     const char* name;

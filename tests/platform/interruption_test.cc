@@ -1,11 +1,16 @@
 #include "platform/interruption.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <thread>
+
+#include "platform/run_time_error.h"
 
 namespace tallyroot {
 namespace {
@@ -52,6 +57,65 @@ TEST(InterruptionDeathTest, ASignalNotedBeforeTheWaitOrAReadEndsThemAtOnce) {
                 ThrowIfInterrupted();
               }),
               ::testing::ExitedWithCode(kSigterm), "");
+}
+
+// After its clean-up the program ends by the signal itself, so that a shell
+// running it stops too, whatever the program did with the signal until then.
+TEST(InterruptionDeathTest, EndBySignalEndsByTheSignalHandledIgnoredOrBlocked) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        NoteEndingSignals();
+        EndBySignal(SIGINT);
+      },
+      ::testing::KilledBySignal(SIGINT), "");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGTERM, SIG_IGN);
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGTERM);
+        sigprocmask(SIG_BLOCK, &blocked, nullptr);
+        EndBySignal(SIGTERM);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+}
+
+// Exits with the signal an Interruption carries, or with a run-time error's
+// number.
+[[noreturn]] void ExitWithEnding(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RunTimeError& error) {
+    std::exit(error.number);
+  }
+  std::exit(0);
+}
+
+// Once the count without the screen has set its signals up, a write to a
+// pipe without a reader fails instead of killing it before its clean-up, and
+// the failure unwinds as SIGPIPE. Where the caller ignores SIGPIPE, and on
+// the screen, it is the error for the path (75).
+TEST(InterruptionDeathTest, ABrokenPipeUnwindsAsSigpipeUnlessSigpipeIsExpectedIgnored) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  constexpr int kPathFileAccessError = 75;
+  EXPECT_EXIT(ExitWithInterruption([] {
+                NoteEndingSignals();
+                int ends[2];
+                if (pipe(ends) != 0) std::exit(100);
+                close(ends[0]);
+                if (write(ends[1], "x", 1) >= 0) std::exit(101);
+                RaiseBrokenPipe("standard output");
+              }),
+              ::testing::ExitedWithCode(SIGPIPE), "");
+  EXPECT_EXIT(ExitWithEnding([] {
+                std::signal(SIGPIPE, SIG_IGN);
+                NoteEndingSignals();
+                RaiseBrokenPipe("standard output");
+              }),
+              ::testing::ExitedWithCode(kPathFileAccessError), "");
+  EXPECT_EXIT(ExitWithEnding([] { RaiseBrokenPipe("REPORT.TXT"); }),
+              ::testing::ExitedWithCode(kPathFileAccessError), "");
 }
 
 // Ctrl-Z runs the suspension once, and the wait goes on after it.

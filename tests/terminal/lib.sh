@@ -78,9 +78,12 @@ tmux_start() {
 # terminal modes restored" (or "changed": the tty modes differ from those
 # before the start) on the normal screen, so a test can see what the program
 # left behind. N is 128 + the signal number for a program a signal ended.
+# The shell has Ctrl-C trapped, so that it outlives a program that Ctrl-C
+# ended (a script without the trap stops there); the program itself gets
+# Ctrl-C's default action, as from any shell.
 tmux_start_watched() {
   # shellcheck disable=SC2016 # expanded by the watching shell
-  local watch='before=$(stty -g); "$@"; status=$?; after=$(stty -g)
+  local watch='trap : INT; before=$(stty -g); "$@"; status=$?; after=$(stty -g)
     [[ $before == "$after" ]] && modes=restored || modes=changed
     printf "\nprogram ended: status %s, terminal modes %s\n" "$status" "$modes"
     exec sleep 3600'

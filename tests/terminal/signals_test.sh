@@ -1,5 +1,6 @@
-# Signals and the keyboard in a real terminal: Ctrl-C ends the program with
-# status 130 and the terminal as it was, during a walk that would run for
+# Signals and the keyboard in a real terminal: Ctrl-C ends the program by
+# SIGINT (status 130, a script around it stops, a double Ctrl-C included) and
+# the terminal as it was, during a walk that would run for
 # hours, at the printer's "not on" wait (a printer pipe whose reader has
 # quit) and while a spooler that never finishes runs (which is stopped with
 # it), each time removing the count's lists; SIGHUP, SIGTERM (with a private
@@ -88,6 +89,19 @@ tmux_send C-c
 expect_ended "Ctrl-C during the walk" 130
 expect_no_lists "$chain/STH/DATA" "Ctrl-C during the walk"
 
+# A script that runs the screen stops on Ctrl-C, as the program dies by it;
+# two Ctrl-C pressed quickly (one read) still leave no list behind.
+# shellcheck disable=SC2016 # expanded by the script
+tmux_start_watched bash -c 'for r in 1 2 3; do "$0" --drive "C=$1"; echo "went on after $r"; done' \
+  "$tallyroot" "$chain"
+to_destination_menu
+tmux_type 1
+tmux_wait_for "Generation # 12 has"
+tmux_send C-c C-c
+expect_ended "a double Ctrl-C in a script" 130
+[[ $(tmux_capture) != *"went on after"* ]] || fail "the script went on after Ctrl-C"
+expect_no_lists "$chain/STH/DATA" "a double Ctrl-C during the walk"
+
 # A printer pipe whose reader quits in the middle of the report is a printer
 # that is not on; Ctrl-C leaves its wait.
 printer="$TMUX_WORK_DIR/printer"
@@ -151,6 +165,8 @@ tmux_type 1
 tmux_wait_for "The total number of ancestors is 50"
 kill -s HUP "$(tmux_watched_pid)"
 expect_ended "SIGHUP at the report's key" 129
+# The watching shell names the signal only when the program died by it.
+expect_screen_has "Hangup"
 expect_no_lists "$demo/STH/DATA" "SIGHUP at the report's key"
 
 # SIGTERM at the report's wait for a key while another count holds the
@@ -167,6 +183,7 @@ tmux_wait_for "The total number of ancestors is 50"
 [[ -n $(find "$private_tmp" -iname 'TR0*.LST') ]] || fail "the count did not use a private list folder"
 kill -s TERM "$(tmux_watched_pid)"
 expect_ended "SIGTERM with a private list folder" 143
+expect_screen_has "Terminated"
 exec 4<&-
 expect_no_lists "$private_tmp" "SIGTERM with a private list folder"
 [[ -z $(find "$private_tmp" -name 'tallyroot-lists-*') ]] ||

@@ -11,7 +11,7 @@ packages=(g++ cmake make pkgconf libncurses-dev ncurses-base cups-client)
 build_options=(-DTALLYROOT_TESTS=OFF -DTALLYROOT_BENCHMARKS=OFF)
 if [ "${1:-}" = "--tests" ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev clang-format
-    clang-tidy groff-base librsvg2-bin)
+    clang-tidy groff-base librsvg2-bin python3-pyte)
   build_options=(-DTALLYROOT_TESTS=ON -DTALLYROOT_BENCHMARKS=ON -DTALLYROOT_WERROR=ON)
 fi
 

@@ -80,16 +80,6 @@ void UseUtf8CharacterType() {
   std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-// Whether rep is the character itself followed by bytes that repeat it (as
-// ECMA-48's REP is): only then can the painter write a character once and
-// repeat it.
-constexpr char kRepeatProbe = 'X';
-bool RepeatsWithSuffix() {
-  const std::string twice = ParameterBytes("rep", kRepeatProbe, 2);
-  return twice.size() > 1 && twice[0] == kRepeatProbe &&
-         twice.find(kRepeatProbe, 1) == std::string::npos;
-}
-
 // The bytes the painter sends, from the terminal's own description.
 PaintCapabilities ReadPaintCapabilities() {
   PaintCapabilities capabilities;
@@ -105,13 +95,6 @@ PaintCapabilities ReadPaintCapabilities() {
     capabilities.background[colour] = ParameterBytes("setab", colour);
   }
   capabilities.move = [](int row, int column) { return ParameterBytes("cup", row, column); };
-  // rep takes the character and the whole count; what follows the character
-  // repeats the one just written.
-  if (RepeatsWithSuffix()) {
-    capabilities.repeat = [](int count) {
-      return ParameterBytes("rep", kRepeatProbe, count + 1).substr(1);
-    };
-  }
   capabilities.corner_scrolls = TerminfoFlag("am") && !TerminfoFlag("xenl");
   capabilities.margins_off = SendableCapabilities({"rmam"});
   capabilities.margins_on = SendableCapabilities({"smam"});

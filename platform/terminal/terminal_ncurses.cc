@@ -18,6 +18,7 @@
 #include "platform/error_numbers.h"
 #include "platform/interruption.h"
 #include "platform/run_time_error.h"
+#include "platform/terminal/escape_delay.h"
 #include "platform/terminal/key_decode.h"
 #include "platform/terminal/screen_painter.h"
 #include "platform/terminal/show_pacer.h"
@@ -28,7 +29,6 @@ namespace tallyroot {
 
 namespace {
 
-constexpr int kEscapeDelayMilliseconds = 25;
 constexpr int kNoTimeLimit = -1;
 constexpr char kEnlargeRequest[] = "Please enlarge the window to 80x25";
 // Output that comes faster than this is shown at this pace, the latest state
@@ -159,7 +159,7 @@ class NcursesTerminal : public Terminal {
     for (;;) {
       // The bytes of one character come together; one that waits alone for
       // the rest is dropped once they do not follow.
-      const int patience = decoder_.Pending() ? kEscapeDelayMilliseconds : wait ? kNoTimeLimit : 0;
+      const int patience = decoder_.Pending() ? escape_delay_ : wait ? kNoTimeLimit : 0;
       const std::optional<int> input = NextInput(patience);
       if (!input) {
         if (decoder_.Flush()) {
@@ -206,7 +206,8 @@ class NcursesTerminal : public Terminal {
     nonl();
     meta(stdscr, TRUE);
     keypad(stdscr, TRUE);
-    set_escdelay(kEscapeDelayMilliseconds);
+    // Curses waits this long for the rest of a cursor key after its Esc.
+    set_escdelay(escape_delay_);
     DefineMissingKeys();
     block_shape_ = CursorShapeBytes(kShapeBlinkingBlock);
     underline_shape_ = CursorShapeBytes(kShapeBlinkingUnderline);
@@ -350,6 +351,7 @@ class NcursesTerminal : public Terminal {
   static inline NcursesTerminal* g_open_terminal = nullptr;
 
   SCREEN* screen_;
+  const int escape_delay_ = EscapeDelayMilliseconds(std::getenv("ESCDELAY"));
   std::map<int, std::string> own_key_names_;
   TypedTextDecoder decoder_;
   std::string block_shape_;

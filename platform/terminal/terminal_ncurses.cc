@@ -24,6 +24,7 @@
 #include "platform/terminal/show_pacer.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminfo_bytes.h"
+#include "platform/terminal/window_size.h"
 
 namespace tallyroot {
 
@@ -133,6 +134,7 @@ class NcursesTerminal : public Terminal {
     EndCursesNow();
     delscreen(screen_);
     RemoveTerminalRestore();
+    StopNotingWindowResizes();
   }
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -141,8 +143,11 @@ class NcursesTerminal : public Terminal {
   // while it polls: an unchanged screen needs nothing, and a burst of output
   // is shown at the pacer's rate. A change of the cursor's look is shown at
   // once: curses keeps the look, and only the program's own thread may call
-  // curses.
+  // curses. A change of the window's size is followed here too, so a walk
+  // that reads no key for a long time still shows the screen its window
+  // can hold.
   void Present(const ScreenCells& cells, const CursorState& cursor) override {
+    FollowResize();
     pacer_.Update([&] {
       if (presented_ && cells == wanted_cells_ && cursor == wanted_cursor_) {
         return ShowPacer::Show::kNothing;
@@ -169,9 +174,7 @@ class NcursesTerminal : public Terminal {
         return {};
       }
       if (*input == KEY_RESIZE) {
-        // Curses has already taken the new size; the screen is drawn again
-        // from the last cells presented.
-        RedrawAll();
+        FollowResize();
         continue;
       }
       std::string text;
@@ -245,6 +248,7 @@ class NcursesTerminal : public Terminal {
   std::optional<int> NextInput(int timeout_ms) {
     for (;;) {
       ThrowIfInterrupted();
+      if (WindowResizeNoted()) return KEY_RESIZE;
       timeout(0);
       const int held = getch();
       if (held != ERR) return held;
@@ -278,6 +282,18 @@ class NcursesTerminal : public Terminal {
     if (own != own_key_names_.end()) return own->second;
     const char* name = keyname(code);
     return name != nullptr ? name : "";
+  }
+
+  // A change of the window's size, once noted: curses takes the new size
+  // (and queues a KEY_RESIZE of its own, which then finds nothing noted),
+  // and the screen is drawn again for it.
+  void FollowResize() {
+    if (!TakeWindowResize()) return;
+    const std::optional<WindowSize> size = TerminalWindowSize();
+    if (size) {
+      pacer_.Exclusive([&size] { resizeterm(size->rows, size->columns); });
+    }
+    RedrawAll();
   }
 
   // Shows the screen again whole from the last cells presented: after a
@@ -376,9 +392,16 @@ std::unique_ptr<Terminal> OpenNcursesTerminal() {
   UseUtf8CharacterType();
   // The restore handlers go in before curses starts, which keeps curses' own
   // handlers for those signals out (they would exit instead of re-raising).
-  SCREEN* screen = PrepareTerminalRestore() ? newterm(nullptr, stdout, stdin) : nullptr;
+  // Likewise the window size handler, which leaves curses none of its own:
+  // the back end follows a resize itself, at its presents and key waits.
+  SCREEN* screen = nullptr;
+  if (PrepareTerminalRestore()) {
+    NoteWindowResizes();
+    screen = newterm(nullptr, stdout, stdin);
+  }
   if (screen == nullptr) {
     RemoveTerminalRestore();
+    StopNotingWindowResizes();
     const char* type = std::getenv("TERM");
     throw std::runtime_error(std::string("cannot use this terminal (TERM=") +
                              (type != nullptr ? type : "") + ")");

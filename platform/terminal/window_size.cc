@@ -4,6 +4,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "platform/interruption.h"
+
 namespace tallyroot {
 
 namespace {
@@ -12,7 +14,12 @@ volatile sig_atomic_t g_resized = 0;
 bool g_noting = false;
 struct sigaction g_previous_action {};
 
-extern "C" void NoteResize(int) { g_resized = 1; }
+// The wake ends a key wait that began just after its caller looked for a
+// change.
+extern "C" void NoteResize(int) {
+  g_resized = 1;
+  WakeWaits();
+}
 
 }  // namespace
 

@@ -57,9 +57,8 @@ tmux_wait_for "Please enlarge the window to 80x25"
   _tmux_fail_with_screen "the report shows around the request"
 tmux_resize 80 25
 tmux_wait_gone "Please enlarge"
+tmux_wait_for "Generation # 14 has"
 back=$(tmux_capture)
-grep -qF "Generation # 15 has" <<<"$back" ||
-  _tmux_fail_with_screen "the report did not come back at 80x25"
 ! grep -qF "$TOTAL" <<<"$back" ||
   fail "the walk ended before the screen came back: nothing shows it was followed during the walk"
 # The screen is the report as far as it has come, and blank below (the

@@ -16,11 +16,11 @@ cp "$source_dir"/sample/*.DAT "$drive_c/STH/DATA/"
 readonly HIGHLIGHT="fg=97 bg=40"
 
 # Sends Down as the keypad sends it (ESC O B) with B `gap` seconds after the
-# rest.
+# rest. The tmux server keeps the time itself, so a busy machine's slow start
+# of a client does not lengthen the gap.
 send_split_down() {
-  tmux_send Escape O
-  sleep "$1"
-  tmux_type B
+  _tmux send-keys -t "$TMUX_SESSION" Escape O \; run-shell -d "$1" \; \
+    send-keys -t "$TMUX_SESSION" -l B
 }
 
 # Waits until the highlight stands on the row of the starting-individual

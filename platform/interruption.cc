@@ -120,10 +120,11 @@ void ThrowIfInterrupted() {
   if (g_pending_signal != 0) throw Interruption{g_pending_signal};
 }
 
+void WakeWaits() noexcept { Wake(); }
+
 InputWait WaitForInput(int descriptor, int timeout_ms) {
   OpenWakePipe();
   for (;;) {
-    DrainWakePipe();
     ThrowIfInterrupted();
     pollfd waits[] = {{descriptor, POLLIN, 0}, {g_wake_read, POLLIN, 0}};
     const int ready = poll(waits, 2, timeout_ms);
@@ -133,6 +134,13 @@ InputWait WaitForInput(int descriptor, int timeout_ms) {
       return InputWait::kOtherSignal;
     }
     if (ready == 0) return InputWait::kTimedOut;
+    // The wake bytes are drained only after the poll: one written between
+    // the caller's own check and the poll still ends this wait.
+    if (waits[1].revents != 0) {
+      DrainWakePipe();
+      if (SignalNoted()) continue;
+      return InputWait::kOtherSignal;
+    }
     if (waits[0].revents != 0) return InputWait::kReadable;
   }
 }

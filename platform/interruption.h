@@ -59,13 +59,20 @@ void SetSuspension(void (*suspend)());
 // signal has been noted. Every wait and every record read calls it.
 void ThrowIfInterrupted();
 
+// For the handler of a signal the program follows itself (a window size
+// change): a WaitForInput in progress, or the next one, returns
+// kOtherSignal, so a change that comes just before the wait is not missed.
+// Async-signal-safe.
+void WakeWaits() noexcept;
+
 // What WaitForInput saw.
 enum class InputWait { kReadable, kTimedOut, kOtherSignal };
 
 // Waits until `descriptor` has input (or its end), `timeout_ms` milliseconds
-// pass (-1: no limit) or a signal the program does not handle itself arrives
-// (a window size change). Noted signals are seen at once, as
-// ThrowIfInterrupted sees them. A negative descriptor only waits.
+// pass (-1: no limit) or a signal the program does not end for arrives (a
+// window size change; it may also return so once for a wake from before).
+// Noted signals are seen at once, as ThrowIfInterrupted sees them. A
+// negative descriptor only waits.
 InputWait WaitForInput(int descriptor, int timeout_ms);
 
 }  // namespace tallyroot

@@ -12,8 +12,9 @@ build_options=(-DTALLYROOT_TESTS=OFF -DTALLYROOT_BENCHMARKS=OFF)
 if [ "${1:-}" = "--tests" ]; then
   # dpkg-dev, lintian and man-db build and check the Debian package;
   # bash-completion gives the completion's test the helpers it calls.
+  # python3-pyte is a terminal model without the repeat sequence, for the screen tests.
   packages+=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev clang-format
-    clang-tidy groff-base librsvg2-bin dpkg-dev lintian man-db bash-completion)
+    clang-tidy groff-base librsvg2-bin dpkg-dev lintian man-db bash-completion python3-pyte)
   build_options=(-DTALLYROOT_TESTS=ON -DTALLYROOT_BENCHMARKS=ON -DTALLYROOT_WERROR=ON)
 fi
 

@@ -1,6 +1,5 @@
 #include "platform/terminal/screen_painter.h"
 
-#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -25,7 +24,6 @@ constexpr std::array<int, kBaseColours> kTerminalColourForPc = {0, 4, 2, 6, 1, 5
 // Up to this many unchanged cells between two changed ones on a row may be
 // written again rather than jumped over.
 constexpr int kLongestBridge = 4;
-constexpr std::uint8_t kFirstNonAscii = 0x80;
 
 }  // namespace
 
@@ -134,30 +132,6 @@ void ScreenPainter::Bridge(const ScreenCells& cells, int row, int column, std::s
   at_column_ = column;
 }
 
-// After the cell at row, column has been written: the cells after it that
-// are to be written too and are the same ASCII character in the same
-// colours, sent as one repeat when that is shorter. The terminal's last
-// column is left out, so the cursor's place stays known. Gives the number of
-// cells the repeat wrote.
-int ScreenPainter::RepeatRun(const ScreenCells& cells, int row, int column,
-                             const ShownScreen& shown, std::string& bytes) {
-  const Cell& first = cells[row * kScreenColumns + column];
-  if (!capabilities_.repeat || first.code >= kFirstNonAscii) return 0;
-  const int end = std::min(kScreenColumns, shown.terminal_columns - 1);
-  int next = column + 1;
-  while (next < end) {
-    const int index = row * kScreenColumns + next;
-    if (cells[index] != first || (shown.valid && shown.cells[index] == cells[index])) break;
-    ++next;
-  }
-  const int count = next - column - 1;
-  const std::string repeat = count > 0 ? capabilities_.repeat(count) : std::string();
-  if (repeat.empty() || repeat.size() >= static_cast<std::size_t>(count)) return 0;
-  bytes += repeat;
-  at_column_ += count;
-  return count;
-}
-
 void ScreenPainter::Paint(const ScreenCells& cells, int row, int column, ShownScreen& shown,
                           std::string& bytes) {
   // The last paint ended with the attributes reset; an unknown screen starts
@@ -179,7 +153,6 @@ void ScreenPainter::Paint(const ScreenCells& cells, int row, int column, ShownSc
         Bridge(cells, r, c, bytes);
       }
       PutCell(r, c, cells[index], shown, bytes);
-      if (r == at_row_) c += RepeatRun(cells, r, c, shown, bytes);
     }
   }
   if (pen_attribute_ >= 0) bytes += capabilities_.reset;

@@ -22,10 +22,6 @@ struct PaintCapabilities {
   std::array<std::string, 8> background;
   // Moves the cursor to row, column (both from 0).
   std::function<std::string(int row, int column)> move;
-  // Writes the character just written `count` times more; unset where the
-  // terminal cannot. Used for ASCII characters only: some terminals repeat
-  // no other.
-  std::function<std::string(int count)> repeat;
   // Writing the bottom right cell of the terminal scrolls it (automatic
   // margins without the deferred wrap); margins_off/margins_on stop that.
   bool corner_scrolls = false;
@@ -50,7 +46,9 @@ struct ShownScreen {
 
 // Turns screen cells into terminal bytes, writing only what differs from
 // what the terminal shows. Every cell is written with its own colours, blanks
-// included, so no terminal's way of erasing decides a colour.
+// included, so no terminal's way of erasing decides a colour; and every cell
+// is written as its character, never by a repeat sequence (REP), which many
+// terminals that claim a type with it do not implement.
 class ScreenPainter {
  public:
   ScreenPainter(PaintCapabilities capabilities, ColourMode mode);
@@ -73,8 +71,6 @@ class ScreenPainter {
   void MoveTo(int row, int column, std::string& bytes);
   void PutCell(int row, int column, const Cell& cell, const ShownScreen& shown, std::string& bytes);
   void Bridge(const ScreenCells& cells, int row, int column, std::string& bytes);
-  int RepeatRun(const ScreenCells& cells, int row, int column, const ShownScreen& shown,
-                std::string& bytes);
 
   PaintCapabilities capabilities_;
   ColourMode mode_;

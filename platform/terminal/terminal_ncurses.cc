@@ -18,17 +18,18 @@
 #include "platform/error_numbers.h"
 #include "platform/interruption.h"
 #include "platform/run_time_error.h"
+#include "platform/terminal/escape_delay.h"
 #include "platform/terminal/key_decode.h"
 #include "platform/terminal/screen_painter.h"
 #include "platform/terminal/show_pacer.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminfo_bytes.h"
+#include "platform/terminal/window_size.h"
 
 namespace tallyroot {
 
 namespace {
 
-constexpr int kEscapeDelayMilliseconds = 25;
 constexpr int kNoTimeLimit = -1;
 constexpr char kEnlargeRequest[] = "Please enlarge the window to 80x25";
 // Output that comes faster than this is shown at this pace, the latest state
@@ -80,16 +81,6 @@ void UseUtf8CharacterType() {
   std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-// Whether rep is the character itself followed by bytes that repeat it (as
-// ECMA-48's REP is): only then can the painter write a character once and
-// repeat it.
-constexpr char kRepeatProbe = 'X';
-bool RepeatsWithSuffix() {
-  const std::string twice = ParameterBytes("rep", kRepeatProbe, 2);
-  return twice.size() > 1 && twice[0] == kRepeatProbe &&
-         twice.find(kRepeatProbe, 1) == std::string::npos;
-}
-
 // The bytes the painter sends, from the terminal's own description.
 PaintCapabilities ReadPaintCapabilities() {
   PaintCapabilities capabilities;
@@ -105,13 +96,6 @@ PaintCapabilities ReadPaintCapabilities() {
     capabilities.background[colour] = ParameterBytes("setab", colour);
   }
   capabilities.move = [](int row, int column) { return ParameterBytes("cup", row, column); };
-  // rep takes the character and the whole count; what follows the character
-  // repeats the one just written.
-  if (RepeatsWithSuffix()) {
-    capabilities.repeat = [](int count) {
-      return ParameterBytes("rep", kRepeatProbe, count + 1).substr(1);
-    };
-  }
   capabilities.corner_scrolls = TerminfoFlag("am") && !TerminfoFlag("xenl");
   capabilities.margins_off = SendableCapabilities({"rmam"});
   capabilities.margins_on = SendableCapabilities({"smam"});
@@ -150,6 +134,7 @@ class NcursesTerminal : public Terminal {
     EndCursesNow();
     delscreen(screen_);
     RemoveTerminalRestore();
+    StopNotingWindowResizes();
   }
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -158,8 +143,11 @@ class NcursesTerminal : public Terminal {
   // while it polls: an unchanged screen needs nothing, and a burst of output
   // is shown at the pacer's rate. A change of the cursor's look is shown at
   // once: curses keeps the look, and only the program's own thread may call
-  // curses.
+  // curses. A change of the window's size is followed here too, so a walk
+  // that reads no key for a long time still shows the screen its window
+  // can hold.
   void Present(const ScreenCells& cells, const CursorState& cursor) override {
+    FollowResize();
     pacer_.Update([&] {
       if (presented_ && cells == wanted_cells_ && cursor == wanted_cursor_) {
         return ShowPacer::Show::kNothing;
@@ -176,7 +164,7 @@ class NcursesTerminal : public Terminal {
     for (;;) {
       // The bytes of one character come together; one that waits alone for
       // the rest is dropped once they do not follow.
-      const int patience = decoder_.Pending() ? kEscapeDelayMilliseconds : wait ? kNoTimeLimit : 0;
+      const int patience = decoder_.Pending() ? escape_delay_ : wait ? kNoTimeLimit : 0;
       const std::optional<int> input = NextInput(patience);
       if (!input) {
         if (decoder_.Flush()) {
@@ -186,9 +174,7 @@ class NcursesTerminal : public Terminal {
         return {};
       }
       if (*input == KEY_RESIZE) {
-        // Curses has already taken the new size; the screen is drawn again
-        // from the last cells presented.
-        RedrawAll();
+        FollowResize();
         continue;
       }
       std::string text;
@@ -223,7 +209,8 @@ class NcursesTerminal : public Terminal {
     nonl();
     meta(stdscr, TRUE);
     keypad(stdscr, TRUE);
-    set_escdelay(kEscapeDelayMilliseconds);
+    // Curses waits this long for the rest of a cursor key after its Esc.
+    set_escdelay(escape_delay_);
     DefineMissingKeys();
     block_shape_ = CursorShapeBytes(kShapeBlinkingBlock);
     underline_shape_ = CursorShapeBytes(kShapeBlinkingUnderline);
@@ -261,6 +248,7 @@ class NcursesTerminal : public Terminal {
   std::optional<int> NextInput(int timeout_ms) {
     for (;;) {
       ThrowIfInterrupted();
+      if (WindowResizeNoted()) return KEY_RESIZE;
       timeout(0);
       const int held = getch();
       if (held != ERR) return held;
@@ -294,6 +282,18 @@ class NcursesTerminal : public Terminal {
     if (own != own_key_names_.end()) return own->second;
     const char* name = keyname(code);
     return name != nullptr ? name : "";
+  }
+
+  // A change of the window's size, once noted: curses takes the new size
+  // (and queues a KEY_RESIZE of its own, which then finds nothing noted),
+  // and the screen is drawn again for it.
+  void FollowResize() {
+    if (!TakeWindowResize()) return;
+    const std::optional<WindowSize> size = TerminalWindowSize();
+    if (size) {
+      pacer_.Exclusive([&size] { resizeterm(size->rows, size->columns); });
+    }
+    RedrawAll();
   }
 
   // Shows the screen again whole from the last cells presented: after a
@@ -367,6 +367,7 @@ class NcursesTerminal : public Terminal {
   static inline NcursesTerminal* g_open_terminal = nullptr;
 
   SCREEN* screen_;
+  const int escape_delay_ = EscapeDelayMilliseconds(std::getenv("ESCDELAY"));
   std::map<int, std::string> own_key_names_;
   TypedTextDecoder decoder_;
   std::string block_shape_;
@@ -391,9 +392,16 @@ std::unique_ptr<Terminal> OpenNcursesTerminal() {
   UseUtf8CharacterType();
   // The restore handlers go in before curses starts, which keeps curses' own
   // handlers for those signals out (they would exit instead of re-raising).
-  SCREEN* screen = PrepareTerminalRestore() ? newterm(nullptr, stdout, stdin) : nullptr;
+  // Likewise the window size handler, which leaves curses none of its own:
+  // the back end follows a resize itself, at its presents and key waits.
+  SCREEN* screen = nullptr;
+  if (PrepareTerminalRestore()) {
+    NoteWindowResizes();
+    screen = newterm(nullptr, stdout, stdin);
+  }
   if (screen == nullptr) {
     RemoveTerminalRestore();
+    StopNotingWindowResizes();
     const char* type = std::getenv("TERM");
     throw std::runtime_error(std::string("cannot use this terminal (TERM=") +
                              (type != nullptr ? type : "") + ")");

@@ -4,10 +4,10 @@
 # builder) with every key typed ahead, in an 80x25 tmux terminal. Each run
 # chooses the C: database, RIN 1, the screen report, then leaves the program.
 # Prints the median time from start to exit, the same for a run that leaves
-# at the first menu (start-up and exit alone), and the bytes the program
-# wrote to the terminal per count; with a second binary
-# (an older build, say) the two run in turns and the ratio of the medians is
-# printed too.
+# at the first menu (start-up and exit alone), and the median of the bytes
+# the program wrote to the terminal per count (the pacer's timing moves it by
+# a few bytes); with a second binary (an older build, say) the two run in
+# turns and the ratio of the medians is printed too.
 #
 #   tests/benchmarks/whole_count.sh BUILDER TALLYROOT [OTHER_TALLYROOT]
 #
@@ -76,13 +76,16 @@ milliseconds() {
   awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", (e - s) * 1000 }'
 }
 
-for ((i = 0; i < ${#programs[@]}; i++)); do : >"$work/count.$i" && : >"$work/leave.$i"; done
+for ((i = 0; i < ${#programs[@]}; i++)); do
+  : >"$work/count.$i" && : >"$work/leave.$i" && : >"$work/bytes.$i"
+done
 for ((run = 0; run < runs; run++)); do
   for ((i = 0; i < ${#programs[@]}; i++)); do
     run_once "${programs[i]}" "$work/result" "$work/output.$i" "${count_keys[@]}"
     milliseconds "$work/result" >>"$work/count.$i"
     grep -q "The total number of ancestors is" "$work/output.$i" ||
       { echo "${programs[i]} did not show the count's report" >&2; exit 1; }
+    wc -c <"$work/output.$i" >>"$work/bytes.$i"
     run_once "${programs[i]}" "$work/result" "$work/leave-output.$i" "${leave_keys[@]}"
     milliseconds "$work/result" >>"$work/leave.$i"
   done
@@ -93,7 +96,7 @@ for ((i = 0; i < ${#programs[@]}; i++)); do
   medians[i]=$(median <"$work/count.$i")
   printf '%s\n  one count, start to exit: %s ms\n  leaving at the first menu: %s ms\n' \
     "${programs[i]}" "${medians[i]}" "$(median <"$work/leave.$i")"
-  printf '  terminal bytes per count: %d\n' "$(wc -c <"$work/output.$i")"
+  printf '  terminal bytes per count: %d\n' "$(median <"$work/bytes.$i")"
 done
 echo "(medians of $runs runs, TERM=$term_type)"
 if ((${#programs[@]} == 2)); then

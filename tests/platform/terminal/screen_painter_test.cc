@@ -172,30 +172,24 @@ TEST(ScreenPainter, WritesTheCornerOfAnExactlySizedTerminalWithoutScrollingIt) {
   EXPECT_EQ(bytes, "<24,79><f7><b0>Z<0><0,0>");
 }
 
-TEST(ScreenPainter, RepeatsARunOfOneAsciiCharacterWhereTheTerminalCan) {
+// Runs of one character, blanks and box rows alike, are written out cell by
+// cell: a terminal that lacks a repeat sequence must still show them whole.
+TEST(ScreenPainter, WritesARunOfOneCharacterCellByCell) {
   ScreenCells before = Filled(kWhiteOnBlue);
   ScreenCells after = before;
   // Row 1: a run of 20 changed blanks, of which one was the same before; row
-  // 2: shade blocks (not ASCII); row 3: a changed row to its end.
+  // 2: shade blocks; row 3: a changed row to its end.
   Put(after, 1, 1, std::string(20, ' '), kYellowOnRed);
   Put(before, 1, 10, " ", kYellowOnRed);
   Put(after, 1, 10, " ", kYellowOnRed);
   Put(after, 2, 1, std::string(10, '\xB2'), kWhiteOnBlue);
   Put(after, 3, 1, std::string(kScreenColumns, '-'), kWhiteOnBlue);
-  PaintCapabilities capabilities = NamedCapabilities();
-  capabilities.repeat = [](int count) { return "<rep " + std::to_string(count) + ">"; };
-  ScreenPainter painter(capabilities, ColourMode::kSixteen);
-  ShownScreen shown;
-  std::string bytes;
-  painter.Paint(before, 1, 1, shown, bytes);
-  bytes.clear();
-  painter.Paint(after, 1, 1, shown, bytes);
-  // The unchanged blank is written again rather than jumped over; the last
-  // column is written on its own, so the cursor's place stays known.
+  // The unchanged blank is written again rather than jumped over.
   std::string shade;
   for (int i = 0; i < 10; ++i) shade += "\u2593";
-  EXPECT_EQ(bytes,
-            "<0,0><f11><b1> <rep 8>  <rep 9><1,0><f7><b4>" + shade + "<2,0>-<rep 78>-<0><0,0>");
+  EXPECT_EQ(SecondPaint(before, after), "<0,0><f11><b1>" + std::string(20, ' ') + "<1,0><f7><b4>" +
+                                            shade + "<2,0>" + std::string(kScreenColumns, '-') +
+                                            "<0><0,0>");
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void ShowPacer::WakeThread(std::unique_lock<std::mutex>& lock) {
     wake_.notify_one();
     return;
   }
+  if (finishing_) return;  // nothing is shown after the end
   // A thread that has ended said so under the lock, so all it has left is
   // to return.
   if (thread_.joinable()) thread_.join();

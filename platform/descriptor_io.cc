@@ -1,6 +1,7 @@
 #include "platform/descriptor_io.h"
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,28 @@ constexpr mode_t kOrdinaryFileMode = 0666;
 
 }  // namespace
 
+// On 64-bit hosts the calls go to the kernel directly. Elsewhere the C
+// library's own calls are kept: it adds O_LARGEFILE to opens and splits a
+// read's offset in two halves in the order that machine wants.
+#if defined(__LP64__)
+
+int OpenDescriptor(const std::string& host_path, int flags) {
+  long descriptor;
+  do {
+    descriptor = syscall(SYS_openat, AT_FDCWD, host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY,
+                         kOrdinaryFileMode);
+  } while (descriptor < 0 && errno == EINTR);
+  return static_cast<int>(descriptor);
+}
+
+std::int64_t ReadDescriptorAt(int descriptor, std::span<std::uint8_t> buffer, std::int64_t offset) {
+  return syscall(SYS_pread64, descriptor, buffer.data(), buffer.size(), offset);
+}
+
+int CloseDescriptor(int descriptor) { return static_cast<int>(syscall(SYS_close, descriptor)); }
+
+#else
+
 int OpenDescriptor(const std::string& host_path, int flags) {
   int descriptor;
   do {
@@ -21,6 +44,14 @@ int OpenDescriptor(const std::string& host_path, int flags) {
   } while (descriptor < 0 && errno == EINTR);
   return descriptor;
 }
+
+std::int64_t ReadDescriptorAt(int descriptor, std::span<std::uint8_t> buffer, std::int64_t offset) {
+  return pread(descriptor, buffer.data(), buffer.size(), static_cast<off_t>(offset));
+}
+
+int CloseDescriptor(int descriptor) { return close(descriptor); }
+
+#endif
 
 bool ClearNonBlocking(int descriptor) {
   const int flags = fcntl(descriptor, F_GETFL);

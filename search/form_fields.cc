@@ -34,4 +34,41 @@ std::array<PackedDate, kDateFieldCount> DateFields(const IndividualRecord& recor
   return {record.birth_date, record.christening_date, record.death_date, record.burial_date};
 }
 
+namespace {
+
+// The five name nodes come first; the places follow in fours.
+constexpr int kNameNodeCount = 5;
+constexpr int kPlacesPerEvent = 4;
+constexpr std::array<std::array<std::int16_t, kPlacesPerEvent> IndividualRecord::*, 4> kPlaceNodes =
+    {&IndividualRecord::birth_place_nodes, &IndividualRecord::christening_place_nodes,
+     &IndividualRecord::death_place_nodes, &IndividualRecord::burial_place_nodes};
+constexpr std::array<PackedDate IndividualRecord::*, kDateFieldCount> kDates = {
+    &IndividualRecord::birth_date, &IndividualRecord::christening_date,
+    &IndividualRecord::death_date, &IndividualRecord::burial_date};
+
+}  // namespace
+
+std::int16_t NodeField(const IndividualRecord& record, int slot) {
+  switch (slot) {
+    case 0:
+      return record.surname_node;
+    case 1:
+      return record.given1_node;
+    case 2:
+      return record.given2_node;
+    case 3:
+      return record.given3_node;
+    case 4:
+      return record.title_node;
+    default: {
+      const int place = slot - kNameNodeCount;
+      return (record.*kPlaceNodes[place / kPlacesPerEvent])[place % kPlacesPerEvent];
+    }
+  }
+}
+
+const PackedDate& DateField(const IndividualRecord& record, int slot) {
+  return record.*kDates[slot];
+}
+
 }  // namespace tallyroot

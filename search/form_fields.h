@@ -68,4 +68,8 @@ std::array<std::int16_t, kNodeFieldCount> NodeFields(const IndividualRecord& rec
 // The record's four dates in slot order: birth, christening, death, burial.
 std::array<PackedDate, kDateFieldCount> DateFields(const IndividualRecord& record);
 
+// One field of each of those, by slot, without copying the others.
+std::int16_t NodeField(const IndividualRecord& record, int slot);
+const PackedDate& DateField(const IndividualRecord& record, int slot);
+
 }  // namespace tallyroot

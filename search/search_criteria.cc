@@ -1,7 +1,5 @@
 #include "search/search_criteria.h"
 
-#include <string_view>
-
 namespace tallyroot {
 
 namespace {
@@ -10,20 +8,31 @@ constexpr PackedDate kUnusedDate{};
 
 }  // namespace
 
+UsedCriteria TakeUsedCriteria(const SearchCriteria& criteria) {
+  UsedCriteria used;
+  for (int slot = 0; slot < kNodeFieldCount; ++slot) {
+    if (criteria.nodes[slot] != 0) used.nodes[used.node_count++] = {slot, criteria.nodes[slot]};
+  }
+  if (criteria.sex.size() == 1) used.sex = static_cast<std::uint8_t>(criteria.sex[0]);
+  used.sex_never_agrees = criteria.sex.size() > 1;
+  for (int slot = 0; slot < kDateFieldCount; ++slot) {
+    if (criteria.dates[slot] != kUnusedDate)
+      used.dates[used.date_count++] = {slot, criteria.dates[slot]};
+  }
+  return used;
+}
+
 // Runs for every record of a scan, so it compares in place and allocates
 // nothing.
-bool MatchesCriteria(const SearchCriteria& criteria, const IndividualRecord& record) {
-  const auto nodes = NodeFields(record);
-  for (int slot = 0; slot < kNodeFieldCount; ++slot) {
-    const std::int16_t wanted = criteria.nodes[slot];
-    if (wanted != 0 && wanted != nodes[slot]) return false;
+bool MatchesCriteria(const UsedCriteria& used, const IndividualRecord& record) {
+  for (int index = 0; index < used.node_count; ++index) {
+    const UsedCriteria::Node& wanted = used.nodes[index];
+    if (NodeField(record, wanted.slot) != wanted.node) return false;
   }
-  const char sex = static_cast<char>(record.sex);
-  if (!criteria.sex.empty() && criteria.sex != std::string_view(&sex, 1)) return false;
-  const auto dates = DateFields(record);
-  for (int slot = 0; slot < kDateFieldCount; ++slot) {
-    const PackedDate& wanted = criteria.dates[slot];
-    if (wanted != kUnusedDate && wanted != dates[slot]) return false;
+  if (used.sex_never_agrees || (used.sex && *used.sex != record.sex)) return false;
+  for (int index = 0; index < used.date_count; ++index) {
+    const UsedCriteria::Date& wanted = used.dates[index];
+    if (DateField(record, wanted.slot) != wanted.date) return false;
   }
   return true;
 }

@@ -57,7 +57,8 @@ void ScanIndividuals(Console& console, std::string_view folder, const SearchCrit
   // used criterion; so such a scan may stop where the file ends and a damaged
   // header naming a huge highest RIN costs nothing. (RecordCount counts the
   // header record, which also covers a last record cut short.)
-  if (!MatchesCriteria(criteria, IndividualRecord{})) {
+  const UsedCriteria used = TakeUsedCriteria(criteria);
+  if (!MatchesCriteria(used, IndividualRecord{})) {
     last_rin = std::min(last_rin, individuals.RecordCount());
   }
 
@@ -65,7 +66,7 @@ void ScanIndividuals(Console& console, std::string_view folder, const SearchCrit
   for (std::int64_t rin = 1; rin <= last_rin; ++rin) {
     const auto this_rin = static_cast<std::int32_t>(rin);
     ReadIndividual(folder, this_rin, record);
-    if (!MatchesCriteria(criteria, record)) continue;
+    if (!MatchesCriteria(used, record)) continue;
     const Answer answer = OfferMatch(console, folder, this_rin, normal, message, record);
     if (answer == Answer::kTaken) {
       result = this_rin;

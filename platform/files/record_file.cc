@@ -1,7 +1,6 @@
 #include "platform/files/record_file.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,8 +20,8 @@ namespace {
 std::size_t ReadAt(int descriptor, std::int64_t offset, std::span<std::uint8_t> buffer) {
   std::size_t done = 0;
   while (done < buffer.size()) {
-    const ssize_t got = pread(descriptor, buffer.data() + done, buffer.size() - done,
-                              static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    const std::int64_t got = ReadDescriptorAt(descriptor, buffer.subspan(done),
+                                              offset + static_cast<std::int64_t>(done));
     if (got < 0) {
       if (errno == EINTR) continue;
       RaiseHostError(DescriptorPath(descriptor));
@@ -40,7 +39,7 @@ RecordFile::RecordFile(std::string_view dos_folder, std::string_view name, int r
 
 // Nothing was written, so closing cannot lose data and its result is of no
 // use.
-RecordFile::~RecordFile() { close(descriptor_); }
+RecordFile::~RecordFile() { CloseDescriptor(descriptor_); }
 
 void RecordFile::Read(std::int64_t record, std::span<std::uint8_t> buffer) {
   ThrowIfInterrupted();  // a walk or scan can run for hours between key waits

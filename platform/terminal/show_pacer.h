@@ -13,7 +13,10 @@ namespace tallyroot {
 // last show is shown by the pacer's own thread once the interval has passed,
 // unless something shows it before. The state and the show share one lock,
 // so the show never sees a change half made. The pacer's thread takes no
-// signals.
+// signals, and it ends once an interval passes with nothing to show: a long
+// stretch without output (a search that reads every record) then runs with
+// no second thread, whose presence makes every file access of the program
+// dearer. The next change that has to wait starts it again.
 class ShowPacer {
  public:
   using Clock = std::chrono::steady_clock;
@@ -40,10 +43,7 @@ class ShowPacer {
     if (show == Show::kNow || Clock::now() - last_show_ >= interval_) {
       ShowLocked();
     } else if (!was_pending) {
-      // The thread waits for a first change only; later ones it finds. Woken
-      // after the unlock, it does not wake only to wait for the lock.
-      lock.unlock();
-      wake_.notify_one();
+      WakeThread(lock);
     }
   }
 
@@ -61,6 +61,9 @@ class ShowPacer {
 
  private:
   void ShowLocked();
+  // Wakes the thread, or starts it when it has ended, for a change that has
+  // just begun to wait.
+  void WakeThread(std::unique_lock<std::mutex>& lock);
   void Run();
 
   Clock::duration interval_;
@@ -69,6 +72,7 @@ class ShowPacer {
   std::condition_variable wake_;
   bool pending_ = false;
   bool finishing_ = false;
+  bool running_ = false;  // the thread is started and has not yet ended
   // The start counts as a show: what comes in the first interval (a blank
   // screen, then the first one drawn on it) is shown together.
   Clock::time_point last_show_;

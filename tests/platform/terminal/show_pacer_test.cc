@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <filesystem>
+#include <iterator>
 #include <mutex>
+#include <thread>
 
 namespace tallyroot {
 namespace {
@@ -86,6 +89,42 @@ TEST(ShowPacer, ItsThreadShowsAChangeNobodyShowsAfterIt) {
   // stops it.
   std::unique_lock lock(mutex);
   shown_changed.wait(lock, [&] { return screen.shown == 2; });
+}
+
+std::ptrdiff_t ThreadsOfThisProcess() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                       std::filesystem::directory_iterator());
+}
+
+TEST(ShowPacer, ItsThreadEndsWhenIdleAndComesBackForTheNextWaitingChange) {
+  std::mutex mutex;
+  std::condition_variable shown_changed;
+  Shown screen;
+  ShowPacer pacer(milliseconds(1), [&] {
+    const std::lock_guard lock(mutex);
+    screen.shown = screen.state;
+    shown_changed.notify_all();
+  });
+  const std::ptrdiff_t alone = ThreadsOfThisProcess();
+  for (int state = 1; state <= 3; ++state) {
+    pacer.Update([&] {
+      screen.state = state;
+      return Show::kPaced;
+    });
+    {
+      std::unique_lock lock(mutex);
+      shown_changed.wait(lock, [&] { return screen.shown == state; });
+    }
+    // With nothing more to show the thread goes; waited for without a time
+    // limit, like the show itself.
+    while (ThreadsOfThisProcess() > alone) std::this_thread::sleep_for(milliseconds(1));
+  }
+  pacer.Update([&] {
+    screen.state = 4;
+    return Show::kPaced;
+  });
+  pacer.Finish();
+  EXPECT_EQ(screen.shown, 4) << "the last state was lost at the end";
 }
 
 }  // namespace

@@ -20,14 +20,17 @@ struct GenerationFigures {
   std::int64_t missing_parents = 0;
   // Different individuals met in no earlier generation (the start included).
   std::int32_t new_individuals = 0;
-  // Places empty because the place below them is empty: 2^(g-1) - lines -
-  // missing_parents, exact decimal digits of any size.
-  std::string line_ended = "0";
   // Lines in the father's half of the places (2^(g-1) to 3 * 2^(g-2) - 1)
   // and in the mother's half.
   std::int32_t father_side = 0;
   std::int32_t mother_side = 0;
+  bool operator==(const GenerationFigures&) const = default;
 };
+
+// Places of the generation empty because the place below them is empty,
+// 2^(g-1) - lines - missing_parents, in exact decimal digits; derived rather
+// than kept, as its digits grow with the generation.
+std::string LineEndedText(const GenerationFigures& figures);
 
 // How a walk ended.
 enum class WalkEnding { kComplete, kLoop, kError };
@@ -47,6 +50,7 @@ struct WalkTotals {
   std::string collapse = "0.000000";      // 1 - different / lines
   // Individuals (the start included) with a missing father or mother.
   std::int32_t brick_walls = 0;
+  bool operator==(const WalkTotals&) const = default;
 };
 
 // Which parents of a brick wall are unknown.
@@ -63,6 +67,7 @@ struct BrickWall {
   // Missing parents times the sum over its places in generation g of 2^-g:
   // how much ecg rises when they are found. 15 significant digits.
   std::string weight;
+  bool operator==(const BrickWall&) const = default;
 };
 
 // Everything a walk has counted; after a run-time error, the generations

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/batch_formats.h"
+#include "app/batch_walls.h"
 #include "app/main_flow.h"
 #include "app/refusals.h"
 #include "count/ancestor_tally.h"
@@ -142,6 +143,7 @@ std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& o
   subject.rin = start.rin;
   subject.name = Utf8FromCp437(ReadJoinedNames(start.folder, start.individual));
   subject.date = IsoDate(console.today());
+  if (options.brick_walls) return MakeWallsSink(write, subject, start.folder, options.format);
   switch (options.format) {
     case BatchFormat::kCsv:
       return MakeCsvSink(write, start.folder, options.list);
@@ -193,7 +195,7 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
   // After an error what was written still goes out: the file as its writer
   // leaves it, standard output at exit.
   BatchOutput output(options.output, start.folder, out);
-  if (options.format == BatchFormat::kText) {
+  if (options.format == BatchFormat::kText && !options.brick_walls) {
     CountToText(console, start, options.cp437, output);
   } else {
     const WalkEnding ending = CountToTally(console, options, start, output);

@@ -39,7 +39,7 @@ void ForEachListed(std::string_view folder, const RinSet& individuals,
     ListedIndividual listed;
     listed.rin = rin;
     listed.name = Utf8FromCp437(ReadJoinedNames(folder, record));
-    listed.birth = Utf8FromCp437(Trimmed(DecodeDate(record.birth_date)));
+    listed.birth = BirthText(record);
     listed.lines = lines_per_rin[static_cast<std::size_t>(rin)];
     visit(listed);
   });
@@ -81,18 +81,6 @@ class CsvSink final : public BatchSink {
   bool list_;
   PossibleAncestors possible_;
 };
-
-std::string_view EndingName(WalkEnding ending) {
-  switch (ending) {
-    case WalkEnding::kComplete:
-      return "complete";
-    case WalkEnding::kLoop:
-      return "loop";
-    case WalkEnding::kError:
-      break;
-  }
-  return "error";
-}
 
 class JsonSink final : public BatchSink {
  public:
@@ -178,6 +166,22 @@ const std::string& PossibleAncestors::For(std::int16_t generation) {
 
 std::string PercentText(std::int16_t generation, std::int32_t lines) {
   return Trimmed(FormatUsing(kPercentTemplate, PercentOfPossible(generation, lines)));
+}
+
+std::string BirthText(const IndividualRecord& individual) {
+  return Utf8FromCp437(Trimmed(DecodeDate(individual.birth_date)));
+}
+
+std::string_view EndingName(WalkEnding ending) {
+  switch (ending) {
+    case WalkEnding::kComplete:
+      return "complete";
+    case WalkEnding::kLoop:
+      return "loop";
+    case WalkEnding::kError:
+      break;
+  }
+  return "error";
 }
 
 std::unique_ptr<BatchSink> MakeCsvSink(const BatchWrite& write, std::string_view folder,

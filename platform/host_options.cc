@@ -132,6 +132,7 @@ std::optional<std::string> BatchConflict(const HostOptions& options, bool compan
   }
   // Both replace the generations' rows, each with rows of its own.
   if (batch.brick_walls && batch.list) return "--brick-walls and --list do not go together";
+  if (batch.brick_walls && batch.cp437) return "--cp437 goes with the report, not --brick-walls";
   return std::nullopt;
 }
 

@@ -294,6 +294,88 @@ TEST(CountWithoutScreen, ListGivesEachGenerationsIndividualsInRinOrder) {
   EXPECT_NE(json.find(R"("name": "Lee, \"Kit\", Mary")"), std::string::npos) << json;
 }
 
+BatchCountOptions WallsOptions(BatchFormat format) {
+  BatchCountOptions options = Options(1, format);
+  options.brick_walls = true;
+  return options;
+}
+
+TEST(CountWithoutScreen, BrickWallsAreRankedByWeightThenGenerationThenRin) {
+  TempFolder folder;
+  folder.Build(kCousins);
+  EXPECT_EQ(Count(folder, WallsOptions(BatchFormat::kCsv)).out,
+            "rank,rin,name,birth,missing,generation,lines,sosa,weight\n"
+            "1,4,\"Fenwick, Tom\",,both,3,1,4,0.25\n"
+            "2,7,\"Lee, Jo\",,both,3,1,7,0.25\n"
+            "3,8,\"Moor, Adam\",1850,both,4,2,10,0.25\n"
+            "4,9,\"Müller, Eva\",,both,4,2,11,0.25\n");
+  EXPECT_EQ(Count(folder, WallsOptions(BatchFormat::kJson)).out, R"({
+  "rin": 1,
+  "name": "Fenwick, Anna",
+  "date": "1995-03-07",
+  "brick_walls": [
+    {"rank": 1, "rin": 4, "name": "Fenwick, Tom", "birth": "", "missing": "both", "generation": 3, "lines": 1, "sosa": 4, "weight": 0.25},
+    {"rank": 2, "rin": 7, "name": "Lee, Jo", "birth": "", "missing": "both", "generation": 3, "lines": 1, "sosa": 7, "weight": 0.25},
+    {"rank": 3, "rin": 8, "name": "Moor, Adam", "birth": "1850", "missing": "both", "generation": 4, "lines": 2, "sosa": 10, "weight": 0.25},
+    {"rank": 4, "rin": 9, "name": "Müller, Eva", "birth": "", "missing": "both", "generation": 4, "lines": 2, "sosa": 11, "weight": 0.25}
+  ],
+  "ended": "complete"
+}
+)");
+  // Columns line up by the characters a person sees, ü being one.
+  EXPECT_EQ(Count(folder, WallsOptions(BatchFormat::kText)).out,
+            "Brick walls of Fenwick, Anna (RIN 1), counted 1995-03-07\n"
+            "Ancestors whose father or mother is unknown, ranked by how much finding them\n"
+            "would add to the equivalent complete generations (the weight).\n"
+            "\n"
+            "Rank  RIN  Name          Birth  Missing  Gen.  Lines  Sosa  Weight\n"
+            "   1    4  Fenwick, Tom         both        3      1     4    0.25\n"
+            "   2    7  Lee, Jo              both        3      1     7    0.25\n"
+            "   3    8  Moor, Adam    1850   both        4      2    10    0.25\n"
+            "   4    9  Müller, Eva          both        4      2    11    0.25\n");
+}
+
+TEST(CountWithoutScreen, BrickWallsSayHowTheCountEnded) {
+  TempFolder looped;
+  looped.Build(R"(
+    individual 1
+      parents 1
+    marriage 1 2 0
+    individual 2
+      parents 2
+    marriage 2 3 0
+    individual 3
+      parents 2)");
+  // RIN 3 is his own father, from generation 3 to the last one shown.
+  const BatchRun text = Count(looped, WallsOptions(BatchFormat::kText));
+  EXPECT_EQ(text.status, 0);
+  EXPECT_TRUE(
+      text.out.ends_with("\nCounting stopped after generation 60: the ancestry loops "
+                         "back on itself.\n"))
+      << text.out;
+  const BatchRun json = Count(looped, WallsOptions(BatchFormat::kJson));
+  EXPECT_NE(
+      json.out.find(
+          R"({"rank": 3, "rin": 3, "name": ",", "birth": "", "missing": "mother", "generation": 3, "lines": 58, "sosa": 4, "weight": 0.25})"),
+      std::string::npos)
+      << json.out;
+  EXPECT_TRUE(json.out.ends_with("],\n  \"ended\": \"loop\"\n}\n")) << json.out;
+
+  // RIN 2's parents' marriage has a negative number: error 63 in the walk.
+  TempFolder damaged;
+  damaged.Build(R"(
+    individual 1
+      parents 1
+    marriage 1 2 0
+    individual 2
+      parents -5)");
+  const BatchRun failed = Count(damaged, WallsOptions(BatchFormat::kJson));
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(failed.out.ends_with(
+      "\n  ],\n  \"ended\": \"error\",\n  \"error\": \"error 63 (bad record number)\"\n}\n"))
+      << failed.out;
+}
+
 TEST(CountWithoutScreen, RefusesWhatTheScreenRefusesWithStatusOneAndNoOutput) {
   TempFolder folder;
   folder.Build(R"(

@@ -143,6 +143,8 @@ TEST(ParseHostOptions, RefusesAnythingElseWithTheUsageLineAndStatusTwo) {
        "--brick-walls goes with --format text, csv or json"},
       {{"--count", "1", "--brick-walls", "--list", "--format", "csv"},
        "--brick-walls and --list do not go together"},
+      {{"--count", "1", "--brick-walls", "--cp437"},
+       "--cp437 goes with the report, not --brick-walls"},
       {{"--format", "csv"},
        "--database, --output, --format, --list, --brick-walls and --cp437 go with --count"},
       {{"--brick-walls"},

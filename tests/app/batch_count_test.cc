@@ -9,6 +9,7 @@
 
 #include "count/report.h"
 #include "database/readers.h"
+#include "tests/count/families.h"
 #include "tests/support/generation_lists.h"
 #include "tests/support/main_flow_window.h"
 #include "tests/support/temp_folder.h"
@@ -483,14 +484,36 @@ TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {
   std::string cousins = kCousins;
   const std::string first_name = "surname Fenwick\n    given Anna";
   cousins.replace(cousins.find(first_name), first_name.size(), "surname Smith & <Sons>");
+  // The longest name a record can hold: four texts of 17 characters.
+  std::string longest = kCousins;
+  longest.replace(longest.find(first_name), first_name.size(),
+                  "surname Wolfeschlegelstei\n    given Hubert Blaine Wol | "
+                  "Maximilian Ottoka | Bartholomäus Jer");
   const struct {
     std::string description;
-    std::string shown;
+    std::vector<std::string> shown;
   } cases[] = {
-      {cousins, "Ancestors of Smith &amp; &lt;Sons&gt;, (RIN 1)"},
-      {kLoop, "the ancestry loops back on itself"},
+      {cousins,
+       {"Ancestors of Smith &amp; &lt;Sons&gt;, (RIN 1)",
+        "10 lines of descent, 8 different ancestors, 2 repeats, last generation 4.",
+        "Equivalent complete generations 2.500000, complete generations 2, pedigree "
+        "completeness (4 generations) 0.375000, collapse 0.200000, 4 brick walls.",
+        "8 places: 4 lines (2 new, 2 reached before), 4 parent unknown, 0 line ended"}},
+      {kTwoGenerations, {"8 lines of descent, 7 different ancestors, 1 repeat,"}},
+      {testing::Chain(2),
+       {"1 line of descent, 1 different ancestor, 0 repeats, last generation 2.", "2 brick walls",
+        "2 places: 1 line (1 new, 0 reached before), 1 parent unknown"}},
+      {kLoop, {"the ancestry loops back on itself"}},
+      {testing::Chain(1000),
+       {"Only generations 2 to 101 are drawn; the count reached generation 1000.", ">Gen. 101<",
+        "2^100 places: 1 line (1 new, 0 reached before), 1 parent unknown, "
+        "1267650600228229401496703205374 line ended"}},
+      {longest,
+       {"Ancestors of Wolfeschlegelstei, Hubert Blaine Wol Maximilian Ottoka Bartholomäus Jer "
+        "(RIN 1)</text>"}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown.front());
     TempFolder database;
     database.Build(c.description);
     BatchCountOptions options = Options(1, BatchFormat::kSvg);
@@ -498,10 +521,11 @@ TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {
     const BatchRun run = Count(database, options);
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string svg = ReadBytes(charts.File("chart.svg"));
-    for (const std::string& part : {c.shown, std::string("different individuals"),
-                                    std::string("missing parents"), std::string("1995-03-07")}) {
+    for (const std::string& part : c.shown) EXPECT_NE(svg.find(part), std::string::npos) << part;
+    for (const char* part : {"reached before", "parent unknown", "line ended", "1995-03-07"}) {
       EXPECT_NE(svg.find(part), std::string::npos) << part;
     }
+    EXPECT_EQ(svg.find(">Gen. 102<"), std::string::npos);
     const std::string render =
         "rsvg-convert -o '" + charts.File("chart.png") + "' '" + charts.File("chart.svg") + "'";
     EXPECT_EQ(std::system(render.c_str()), 0) << "rsvg-convert (librsvg2-bin) failed:\n" << svg;

@@ -159,9 +159,6 @@ std::int32_t PedigreeEngine::Gather() {
   // The list walk counts its entries in 32 bits.
   if (lines > kMostLines) RaiseError(kOverflow);
 
-  for (const PedigreeMember& member : current_) CountWall(member);
-  current_walls_counted_ = true;
-
   figures.lines = static_cast<std::int32_t>(lines);
   figures.different = static_cast<std::int32_t>(next_.size());
   figures.repeats = figures.lines - figures.different;
@@ -178,6 +175,9 @@ std::int32_t PedigreeEngine::Gather() {
 
 void PedigreeEngine::Accept() {
   if (figures_.totals.lines > kMostLines - next_figures_.lines) RaiseError(kOverflow);
+  // A generation's walls count once the next one is shown, so that after an
+  // error they cover the same generations however the walk is driven.
+  for (const PedigreeMember& member : current_) CountWall(member);
   for (const PedigreeMember& member : next_) {
     reached_.Insert(static_cast<std::int16_t>(member.rin));
     next_index_[static_cast<std::size_t>(member.rin)] = 0;
@@ -185,7 +185,6 @@ void PedigreeEngine::Accept() {
   current_.swap(next_);
   next_.clear();
   current_read_ = false;
-  current_walls_counted_ = false;
   figures_.generations.push_back(next_figures_);
   UpdateTotals(next_figures_);
 }
@@ -246,10 +245,9 @@ void PedigreeEngine::CountWall(const PedigreeMember& member) {
 }
 
 void PedigreeEngine::Finish(WalkEnding ending) {
-  if (ending != WalkEnding::kError && !figures_.totals.no_parents && !current_walls_counted_) {
+  if (ending != WalkEnding::kError && !figures_.totals.no_parents) {
     ReadParents();
     for (const PedigreeMember& member : current_) CountWall(member);
-    current_walls_counted_ = true;
   }
   figures_.totals.ending = ending;
   figures_.totals.brick_walls = static_cast<std::int32_t>(walls_.size());

@@ -44,7 +44,7 @@ class PedigreeEngine {
   // the total passes 32 bits.
   void Accept();
   // The walk has ended. Brick walls cover the generations shown; after an
-  // error (kError) those whose parents were all read.
+  // error (kError) all but the last one.
   void Finish(WalkEnding ending);
 
   // The starting individual's valid parents, once Start has read them.
@@ -87,7 +87,6 @@ class PedigreeEngine {
   std::vector<PedigreeMember> current_;
   std::vector<PedigreeMember> next_;
   bool current_read_ = false;
-  bool current_walls_counted_ = false;
   GenerationFigures next_figures_;
   // Where each RIN stands in next_ (plus one; 0 when absent), and in walls_.
   std::vector<std::int32_t> next_index_;

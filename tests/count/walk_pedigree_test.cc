@@ -398,19 +398,21 @@ class FailingSource final : public PedigreeSource {
 
 TEST(WalkPedigree, AfterAnErrorTheFiguresHoldTheGenerationsCompleted) {
   TempFolder folder;
-  folder.Build(kCousinsChild);
+  folder.Build(kAncestorInTwoGenerations);
   const std::string database = folder.DatabaseFolder();
   IndividualRecord individual;
   MarriageRecord marriage;
   RecordPedigreeSource records(database, ReadHighestRin(database), individual, marriage);
-  FailingSource source(records, 6);
+  // RIN 10 stands in generation 4: reading its parents fails.
+  FailingSource source(records, 10);
   PedigreeFigures figures;
-  EXPECT_EQ(RaisedError([&] { WalkPedigree(source, 1, 13, {true, {}}, figures); }), kDeviceIoError);
+  EXPECT_EQ(RaisedError([&] { WalkPedigree(source, 1, 11, {true, {}}, figures); }), kDeviceIoError);
   const Walked walked = Describe(figures);
-  EXPECT_EQ(walked.generations.size(), 2U);
+  EXPECT_EQ(walked.generations.size(), 3U);
+  // The walls of every generation but the last one shown: 4, 5 and 7.
   EXPECT_EQ(walked.totals,
-            "error at 3: lines 6 different 6 ecg 2.000000 complete 2 pci4 0.250000 "
-            "collapse 0.000000 walls 0");
+            "error at 4: lines 8 different 7 ecg 2.250000 complete 2 pci4 0.300000 "
+            "collapse 0.125000 walls 3");
 }
 
 TEST(WalkPedigree, ProgressFollowsEachGeneration) {

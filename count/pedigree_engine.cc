@@ -79,8 +79,8 @@ bool PedigreeEngine::Start() {
   start.lines = 1;
   start.parents = start_parents_;
   start.sosa = BigNatural(1);
+  start.parents_known = true;
   current_ = {start};
-  current_read_ = true;
   Gather();
   Accept();
   return true;
@@ -91,10 +91,21 @@ std::int32_t PedigreeEngine::FollowParents() {
   return Gather();
 }
 
+void PedigreeEngine::KnownParents(std::int32_t rin, const Parents& parents) {
+  if (rin < 1 || static_cast<std::size_t>(rin) >= kParentSlots) return;
+  const std::int32_t index = next_index_[static_cast<std::size_t>(rin)];
+  if (index == 0) return;
+  PedigreeMember& member = current_[static_cast<std::size_t>(index) - 1];
+  member.parents = parents;
+  member.parents_known = true;
+}
+
 void PedigreeEngine::ReadParents() {
-  if (current_read_) return;
-  for (PedigreeMember& member : current_) member.parents = source_.ParentsOf(member.rin);
-  current_read_ = true;
+  for (PedigreeMember& member : current_) {
+    if (member.parents_known) continue;
+    member.parents = source_.ParentsOf(member.rin);
+    member.parents_known = true;
+  }
 }
 
 std::size_t PedigreeEngine::NextMember(std::int16_t rin, bool read_sex) {
@@ -123,6 +134,12 @@ std::int32_t PedigreeEngine::Gather() {
   // Father and mother are told apart in generation 2 for the halves, and
   // everywhere for the Sosa numbers of ranked walls.
   const bool by_sex = first || rank_walls_;
+  // From here on the index holds the next generation.
+  for (const PedigreeMember& member : current_) {
+    if (member.rin >= 1 && static_cast<std::size_t>(member.rin) < kParentSlots) {
+      next_index_[static_cast<std::size_t>(member.rin)] = 0;
+    }
+  }
   for (const PedigreeMember& member : next_) next_index_[static_cast<std::size_t>(member.rin)] = 0;
   next_.clear();
   GenerationFigures figures;
@@ -178,13 +195,11 @@ void PedigreeEngine::Accept() {
   // A generation's walls count once the next one is shown, so that after an
   // error they cover the same generations however the walk is driven.
   for (const PedigreeMember& member : current_) CountWall(member);
-  for (const PedigreeMember& member : next_) {
-    reached_.Insert(static_cast<std::int16_t>(member.rin));
-    next_index_[static_cast<std::size_t>(member.rin)] = 0;
-  }
+  // The index stays: it now tells where each member of the generation shown
+  // stands.
+  for (const PedigreeMember& member : next_) reached_.Insert(static_cast<std::int16_t>(member.rin));
   current_.swap(next_);
   next_.clear();
-  current_read_ = false;
   figures_.generations.push_back(next_figures_);
   UpdateTotals(next_figures_);
 }

@@ -93,7 +93,7 @@ std::int32_t PedigreeEngine::FollowParents() {
 
 void PedigreeEngine::KnownParents(std::int32_t rin, const Parents& parents) {
   if (rin < 1 || static_cast<std::size_t>(rin) >= kParentSlots) return;
-  const std::int32_t index = next_index_[static_cast<std::size_t>(rin)];
+  const std::uint16_t index = next_index_[static_cast<std::size_t>(rin)];
   if (index == 0) return;
   PedigreeMember& member = current_[static_cast<std::size_t>(index) - 1];
   member.parents = parents;
@@ -109,13 +109,13 @@ void PedigreeEngine::ReadParents() {
 }
 
 std::size_t PedigreeEngine::NextMember(std::int16_t rin, bool read_sex) {
-  std::int32_t& index = next_index_[static_cast<std::size_t>(rin)];
+  std::uint16_t& index = next_index_[static_cast<std::size_t>(rin)];
   if (index == 0) {
     PedigreeMember member;
     member.rin = rin;
     if (read_sex) member.sex = source_.Sex(rin);
     next_.push_back(std::move(member));
-    index = static_cast<std::int32_t>(next_.size());
+    index = static_cast<std::uint16_t>(next_.size());
   }
   return static_cast<std::size_t>(index) - 1;
 }
@@ -234,7 +234,7 @@ void PedigreeEngine::CountWall(const PedigreeMember& member) {
   const auto missing =
       static_cast<int>(std::count(member.parents.begin(), member.parents.end(), 0));
   if (missing == 0) return;
-  std::int32_t& index = wall_index_[Slot(member.rin)];
+  std::uint16_t& index = wall_index_[Slot(member.rin)];
   if (index == 0) {
     Wall wall;
     wall.rin = member.rin;
@@ -248,7 +248,7 @@ void PedigreeEngine::CountWall(const PedigreeMember& member) {
     }
     wall.sosa = member.sosa;
     walls_.push_back(std::move(wall));
-    index = static_cast<std::int32_t>(walls_.size());
+    index = static_cast<std::uint16_t>(walls_.size());
   }
   Wall& wall = walls_[static_cast<std::size_t>(index) - 1];
   wall.lines += member.lines;

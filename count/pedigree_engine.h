@@ -94,8 +94,10 @@ class PedigreeEngine {
   GenerationFigures next_figures_;
   // Where each RIN stands (plus one; 0 when absent) among the members of
   // the generation shown, and in next_ while it is gathered; in walls_.
-  std::vector<std::int32_t> next_index_;
-  std::vector<std::int32_t> wall_index_;
+  // A generation holds at most 32767 different parents, and the walls are
+  // at most every RIN and the start: 16 bits suffice.
+  std::vector<std::uint16_t> next_index_;
+  std::vector<std::uint16_t> wall_index_;
   std::vector<Wall> walls_;
   RinSet reached_;  // every individual of generations 2 and up
   DyadicSum ecg_;

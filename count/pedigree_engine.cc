@@ -211,7 +211,6 @@ void PedigreeEngine::UpdateTotals(const GenerationFigures& generation) {
   totals.different = reached_.size();
   totals.last_generation = generation.generation;
   ecg_.Add(static_cast<std::uint32_t>(generation.lines), g - 1);
-  totals.ecg = ecg_.Fixed(kPlaces);
   // 2^(g-1) places fit the 32-bit count only up to generation 31.
   constexpr int kDeepestFull = 31;
   complete_so_far_ =
@@ -224,10 +223,6 @@ void PedigreeEngine::UpdateTotals(const GenerationFigures& generation) {
     completeness_[0] += std::int64_t{generation.father_side} << weight;
     completeness_[1] += std::int64_t{generation.mother_side} << weight;
   }
-  const auto [father, mother] = completeness_;
-  constexpr std::int64_t kHalfScale = 32;
-  totals.pci4 = RatioText(father * mother, kHalfScale * (father + mother));
-  totals.collapse = RatioText(totals.lines - totals.different, totals.lines);
 }
 
 void PedigreeEngine::CountWall(const PedigreeMember& member) {
@@ -264,8 +259,15 @@ void PedigreeEngine::Finish(WalkEnding ending) {
     ReadParents();
     for (const PedigreeMember& member : current_) CountWall(member);
   }
-  figures_.totals.ending = ending;
-  figures_.totals.brick_walls = static_cast<std::int32_t>(walls_.size());
+  WalkTotals& totals = figures_.totals;
+  totals.ending = ending;
+  totals.brick_walls = static_cast<std::int32_t>(walls_.size());
+  // The decimals are written once: the digits of ecg grow with the depth.
+  totals.ecg = ecg_.Fixed(kPlaces);
+  const auto [father, mother] = completeness_;
+  constexpr std::int64_t kHalfScale = 32;
+  totals.pci4 = RatioText(father * mother, kHalfScale * (father + mother));
+  totals.collapse = RatioText(totals.lines - totals.different, totals.lines);
   if (rank_walls_) RankWalls();
 }
 

@@ -48,8 +48,9 @@ class PedigreeEngine {
   // The generation FollowParents gathered is shown. Raises an overflow when
   // the total passes 32 bits.
   void Accept();
-  // The walk has ended. Brick walls cover the generations shown; after an
-  // error (kError) all but the last one.
+  // The walk has ended: the totals' decimals and the brick walls are worked
+  // out. Brick walls cover the generations shown; after an error (kError)
+  // all but the last one.
   void Finish(WalkEnding ending);
 
   // The starting individual's valid parents, once Start has read them.

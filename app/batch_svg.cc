@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/batch_formats.h"
+#include "platform/text/utf8_text.h"
 
 namespace tallyroot {
 
@@ -62,15 +63,6 @@ std::string Xml(const std::string& text) {
   return escaped;
 }
 
-// The characters of a UTF-8 text.
-std::size_t Characters(const std::string& text) {
-  constexpr unsigned char kContinuationMask = 0xC0;
-  constexpr unsigned char kContinuation = 0x80;
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & kContinuationMask) != kContinuation;
-  }));
-}
-
 std::string Fill(const char* colour) { return std::string("fill=\"") + colour + "\""; }
 
 std::string Outline() { return std::string("fill=\"none\" stroke=\"") + kOutlineColour + "\""; }
@@ -99,7 +91,7 @@ std::string Counted(std::int64_t count, const char* one, const char* many) {
 // The title's font size: as large as lets it fit the canvas.
 int TitleSize(const std::string& title) {
   const double fitting =
-      (kWidth - 2 * kMargin) / (kAdvance * static_cast<double>(Characters(title)));
+      (kWidth - 2 * kMargin) / (kAdvance * static_cast<double>(Utf8Characters(title)));
   return std::clamp(static_cast<int>(fitting), kSmallestTitleSize, kTitleSize);
 }
 

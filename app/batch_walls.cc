@@ -35,15 +35,6 @@ std::string MissingName(MissingParent missing) {
   return "both";
 }
 
-// What a person sees of a UTF-8 text: one place per character.
-std::size_t Width(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    constexpr unsigned char kContinuationMask = 0xC0;
-    constexpr unsigned char kContinuation = 0x80;
-    return (static_cast<unsigned char>(c) & kContinuationMask) != kContinuation;
-  }));
-}
-
 // The table a person reads: a heading row, columns two blanks apart, texts
 // flush left and numbers flush right, no blanks at the ends of lines.
 std::string Table(const std::vector<WallRow>& rows) {
@@ -51,14 +42,15 @@ std::string Table(const std::vector<WallRow>& rows) {
                            "Gen.", "Lines", "Sosa", "Weight"};
   std::array<std::size_t, kColumns> widths{};
   for (std::size_t column = 0; column < kColumns; ++column) {
-    widths[column] = Width(heading[column]);
-    for (const WallRow& row : rows) widths[column] = std::max(widths[column], Width(row[column]));
+    widths[column] = Utf8Characters(heading[column]);
+    for (const WallRow& row : rows)
+      widths[column] = std::max(widths[column], Utf8Characters(row[column]));
   }
   std::string table;
   const auto line = [&](const WallRow& row) {
     std::string text;
     for (std::size_t column = 0; column < kColumns; ++column) {
-      const std::string padding(widths[column] - Width(row[column]), ' ');
+      const std::string padding(widths[column] - Utf8Characters(row[column]), ' ');
       if (column > 0) text += "  ";
       text += kTexts[column] ? row[column] + padding : padding + row[column];
     }

@@ -12,8 +12,8 @@ AncestorTally::AncestorTally(TallySink& sink, PedigreeSource& source, std::int32
 }
 
 void AncestorTally::GenerationComplete(std::int16_t generation, std::int32_t count) {
-  // The engine reads the database apart from the lists; counting other
-  // lines means the files changed under the walk.
+  // The engine gathers by individual what the list holds by line; other
+  // lines than the list's mean the files changed under the walk.
   const bool agrees = generation == 2
                           ? engine_.Start() && figures_.generations.back().lines == count
                           : engine_.FollowParents() == count;

@@ -29,7 +29,8 @@ class TallySink {
 
 // Every figure of a walk, from the pedigree engine riding beside the list
 // walk: at each generation the list walk completes, the engine gathers the
-// same generation from `source` and must count the same lines.
+// same generation from the parents the walk read (reading from `source`
+// only what the walk did not) and must count the same lines.
 class AncestorTally final : public WalkConsumer {
  public:
   // With `lines_per_rin`, also how many lines reach each individual of a

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "app/batch_formats.h"
+#include "app/batch_walls.h"
 #include "app/main_flow.h"
 #include "app/refusals.h"
 #include "count/ancestor_tally.h"
+#include "count/record_pedigree_source.h"
 #include "count/report.h"
 #include "count/report_consumers.h"
 #include "count/report_header.h"
@@ -163,6 +165,7 @@ std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& o
   subject.rin = start.rin;
   subject.name = Utf8FromCp437(ReadJoinedNames(start.folder, start.individual));
   subject.date = IsoDate(console.today());
+  if (options.brick_walls) return MakeWallsSink(write, subject, start.folder, options.format);
   switch (options.format) {
     case BatchFormat::kCsv:
       return MakeCsvSink(write, start.folder, options.list);
@@ -186,6 +189,7 @@ class EndAfterWalk final : public TallySink {
                   const std::vector<std::int32_t>& lines_per_rin) override {
     sink_.Generation(figures, individuals, lines_per_rin);
   }
+  void Walls(const std::vector<BrickWall>& walls) override { sink_.Walls(walls); }
   void End(const WalkTotals& /*totals*/) override {}
 
  private:
@@ -197,12 +201,16 @@ class EndAfterWalk final : public TallySink {
 WalkEnding CountToTally(Console& console, const BatchCountOptions& options, const Start& start,
                         BatchOutput& output) {
   const std::unique_ptr<BatchSink> sink = MakeSink(console, options, start, output);
+  // The engine reads the ancestors into buffers of its own, beside the walk's.
+  IndividualRecord individual;
+  MarriageRecord marriage;
+  RecordPedigreeSource source(start.folder, start.highest_rin, individual, marriage);
   EndAfterWalk held(*sink);
-  AncestorTally tally(held, options.list);
+  AncestorTally tally(held, source, start.rin, options.list, options.brick_walls);
   try {
     Walk(tally, start);
   } catch (const RunTimeError& error) {
-    WalkTotals so_far = tally.totals();
+    WalkTotals so_far = tally.Stopped();
     so_far.ending = WalkEnding::kError;
     sink->Failed(so_far, DescribeError(error));
     throw;
@@ -235,7 +243,7 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
   // After an error what was written still goes out: the file as its writer
   // leaves it, standard output at exit.
   BatchOutput output(options.output, start.folder, out);
-  if (options.format == BatchFormat::kText) {
+  if (options.format == BatchFormat::kText && !options.brick_walls) {
     CountToText(console, start, options.cp437, output);
   } else {
     const WalkEnding ending = CountToTally(console, options, start, output);

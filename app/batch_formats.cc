@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_fields.h"
 #include "console/number_text.h"
 #include "count/report_header.h"
 #include "count/report_lines.h"
@@ -38,22 +39,10 @@ void ForEachListed(std::string_view folder, const RinSet& individuals,
     ListedIndividual listed;
     listed.rin = rin;
     listed.name = Utf8FromCp437(ReadJoinedNames(folder, record));
-    listed.birth = Utf8FromCp437(Trimmed(DecodeDate(record.birth_date)));
+    listed.birth = BirthText(record);
     listed.lines = lines_per_rin[static_cast<std::size_t>(rin)];
     visit(listed);
   });
-}
-
-// A field quoted when it holds a comma or a quote, quotes doubled. UTF-8
-// names hold no line ends: every byte of a name became a glyph.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
 }
 
 class CsvSink final : public BatchSink {
@@ -61,7 +50,8 @@ class CsvSink final : public BatchSink {
   CsvSink(const BatchWrite& write, std::string_view folder, bool list)
       : write_(write), folder_(folder), list_(list) {
     write_(list_ ? "generation,rin,name,birth,lines\n"
-                 : "generation,lines,possible,percent,different,repeats,missing_parents\n");
+                 : "generation,lines,possible,percent,different,repeats,missing_parents,new,"
+                   "line_ended,father_side,mother_side\n");
   }
 
   void Generation(const GenerationFigures& figures, const RinSet& individuals,
@@ -78,7 +68,9 @@ class CsvSink final : public BatchSink {
            possible_.For(figures.generation) + "," +
            PercentText(figures.generation, figures.lines) + "," +
            std::to_string(figures.different) + "," + std::to_string(figures.repeats) + "," +
-           std::to_string(figures.missing_parents) + "\n");
+           std::to_string(figures.missing_parents) + "," + std::to_string(figures.new_individuals) +
+           "," + LineEndedText(figures) + "," + std::to_string(figures.father_side) + "," +
+           std::to_string(figures.mother_side) + "\n");
   }
   void End(const WalkTotals& /*totals*/) override {}
   void Failed(const WalkTotals& /*so_far*/, const std::string& /*error*/) override {}
@@ -89,29 +81,6 @@ class CsvSink final : public BatchSink {
   bool list_;
   PossibleAncestors possible_;
 };
-
-// A JSON string: quotes and backslashes escaped; the text holds no control
-// characters, every byte of a name having become a glyph.
-std::string JsonString(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-std::string_view EndingName(WalkEnding ending) {
-  switch (ending) {
-    case WalkEnding::kComplete:
-      return "complete";
-    case WalkEnding::kLoop:
-      return "loop";
-    case WalkEnding::kError:
-      break;
-  }
-  return "error";
-}
 
 class JsonSink final : public BatchSink {
  public:
@@ -130,7 +99,10 @@ class JsonSink final : public BatchSink {
            ", \"percent\": " + PercentText(figures.generation, figures.lines) +
            ", \"different\": " + std::to_string(figures.different) +
            ", \"repeats\": " + std::to_string(figures.repeats) +
-           ", \"missing_parents\": " + std::to_string(figures.missing_parents));
+           ", \"missing_parents\": " + std::to_string(figures.missing_parents) + ", \"new\": " +
+           std::to_string(figures.new_individuals) + ", \"line_ended\": " + LineEndedText(figures) +
+           ", \"father_side\": " + std::to_string(figures.father_side) +
+           ", \"mother_side\": " + std::to_string(figures.mother_side));
     first_ = false;
     if (list_) {
       write_(", \"ancestors\": [");
@@ -161,7 +133,11 @@ class JsonSink final : public BatchSink {
     write_(std::string(first_ ? "]" : "\n  ]") + ",\n  \"totals\": {\"lines\": " +
            std::to_string(totals.lines) + ", \"different\": " + std::to_string(totals.different) +
            ", \"last_generation\": " + std::to_string(totals.last_generation) +
-           "},\n  \"ended\": \"" + std::string(EndingName(totals.ending)) + "\"" + error + "\n}\n");
+           ", \"ecg\": " + totals.ecg +
+           ", \"complete_generations\": " + std::to_string(totals.complete_generations) +
+           ", \"pci4\": " + totals.pci4 + ", \"collapse\": " + totals.collapse +
+           ", \"brick_walls\": " + std::to_string(totals.brick_walls) + "},\n  \"ended\": \"" +
+           std::string(EndingName(totals.ending)) + "\"" + error + "\n}\n");
   }
 
   BatchWrite write_;
@@ -190,6 +166,22 @@ const std::string& PossibleAncestors::For(std::int16_t generation) {
 
 std::string PercentText(std::int16_t generation, std::int32_t lines) {
   return Trimmed(FormatUsing(kPercentTemplate, PercentOfPossible(generation, lines)));
+}
+
+std::string BirthText(const IndividualRecord& individual) {
+  return Utf8FromCp437(Trimmed(DecodeDate(individual.birth_date)));
+}
+
+std::string_view EndingName(WalkEnding ending) {
+  switch (ending) {
+    case WalkEnding::kComplete:
+      return "complete";
+    case WalkEnding::kLoop:
+      return "loop";
+    case WalkEnding::kError:
+      break;
+  }
+  return "error";
 }
 
 std::unique_ptr<BatchSink> MakeCsvSink(const BatchWrite& write, std::string_view folder,

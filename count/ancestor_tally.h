@@ -3,32 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "count/pedigree_engine.h"
+#include "count/pedigree_figures.h"
+#include "count/pedigree_source.h"
 #include "count/rin_set.h"
 #include "count/walk_consumer.h"
 
 namespace tallyroot {
-
-// One generation of a walk beyond its report line.
-struct GenerationFigures {
-  std::int16_t generation = 0;
-  std::int32_t lines = 0;      // lines of descent: the count the report shows
-  std::int32_t different = 0;  // different individuals among those lines
-  std::int32_t repeats = 0;    // lines - different
-  // Parent places of the previous generation's lines that hold nobody (a
-  // missing or invalid parent, or the parents of a deleted individual, which
-  // the walk does not follow).
-  std::int64_t missing_parents = 0;
-};
-
-// How a walk ended.
-enum class WalkEnding { kComplete, kLoop, kError };
-
-struct WalkTotals {
-  std::int32_t lines = 0;            // the report's total
-  std::int32_t different = 0;        // each individual of the walk counted once
-  std::int16_t last_generation = 1;  // the starting individual alone is generation 1
-  WalkEnding ending = WalkEnding::kComplete;
-};
 
 // Receives what a tally has counted, as the walk goes.
 class TallySink {
@@ -39,20 +20,30 @@ class TallySink {
   // was asked to keep it.
   virtual void Generation(const GenerationFigures& figures, const RinSet& individuals,
                           const std::vector<std::int32_t>& lines_per_rin) = 0;
+  // The walk has ended: its brick walls, ranked when the tally was asked to
+  // rank them, come just before End or the end after an error.
+  virtual void Walls(const std::vector<BrickWall>& /*walls*/) {}
   // The walk has ended.
   virtual void End(const WalkTotals& totals) = 0;
 };
 
-// Counts a walk's different individuals, repeats and missing parents, in one
-// set for the generation being listed and one for the whole walk, beside the
-// walk's own lists.
+// Every figure of a walk, from the pedigree engine riding beside the list
+// walk: at each generation the list walk completes, the engine gathers the
+// same generation from the parents the walk read (reading from `source`
+// only what the walk did not) and must count the same lines.
 class AncestorTally final : public WalkConsumer {
  public:
   // With `lines_per_rin`, also how many lines reach each individual of a
-  // generation (one counter per possible RIN, allocated here once).
-  AncestorTally(TallySink& sink, bool lines_per_rin);
+  // generation (one counter per possible RIN, allocated here once); with
+  // `rank_walls`, the brick walls ranked.
+  AncestorTally(TallySink& sink, PedigreeSource& source, std::int32_t rin, bool lines_per_rin,
+                bool rank_walls);
 
-  void ParentsListed(std::int16_t generation, const Parents& parents) override;
+  void ParentsListed(std::int16_t /*generation*/, const Parents& /*parents*/) override {}
+  // The engine takes the parents the walk read instead of reading them again.
+  void ParentsRead(std::int32_t rin, const Parents& parents) override {
+    engine_.KnownParents(rin, parents);
+  }
   void GenerationComplete(std::int16_t generation, std::int32_t count) override;
   void NoParents(std::int32_t rin) override;
   void WalkComplete(std::int16_t last, std::int32_t total) override;
@@ -60,17 +51,20 @@ class AncestorTally final : public WalkConsumer {
 
   // The totals of the generations completed so far, and how the walk ended;
   // kError while it has not ended.
-  const WalkTotals& totals() const { return totals_; }
+  const WalkTotals& totals() const { return figures_.totals; }
+  // Ends a walk that an error stopped: the walls found so far go to the
+  // sink, and the totals are those of the generations completed.
+  const WalkTotals& Stopped();
 
  private:
   void End(WalkEnding ending);
 
   TallySink& sink_;
+  PedigreeFigures figures_;
+  PedigreeEngine engine_;
+  bool ended_ = false;
   RinSet generation_;
-  RinSet walk_;
   std::vector<std::int32_t> lines_per_rin_;
-  std::int64_t missing_parents_ = 0;
-  WalkTotals totals_{0, 0, 1, WalkEnding::kError};
 };
 
 }  // namespace tallyroot

@@ -44,7 +44,7 @@ individual 3
 FAMILY
 "$builder" family.txt family/STH
 
-csv=$'generation,lines,possible,percent,different,repeats,missing_parents\n2,2,2,100.000000,2,0,0'
+csv=$'generation,lines,possible,percent,different,repeats,missing_parents,new,line_ended,father_side,mother_side\n2,2,2,100.000000,2,0,0,2,0,1,1'
 run --count 1 --database family/STH --format csv
 expect 0 "$csv" ""
 # A DOS path through the drive mapping, and the working folder by default.
@@ -61,6 +61,11 @@ expect 1 "" "tallyroot: error 76 (path not found): $work/gone"
 run --count 1x
 [[ $status == 2 && $out == "" && $err == "tallyroot: --count wants a RIN, not '1x'"$'\n'usage:* ]] ||
   fail "a bad RIN: $status $err"
+run --count 1 --database family/STH --brick-walls --format svg
+[[ $status == 2 && $out == "" && $err == "tallyroot: --brick-walls goes with --format text, csv or json"$'\n'usage:* ]] ||
+  fail "brick walls as a chart: $status $err"
+run --count 1 --database family/STH --brick-walls --format csv
+expect 0 $'rank,rin,name,birth,missing,generation,lines,sosa,weight\n1,2,",",,both,2,1,2,0.5\n2,3,",",,both,2,1,3,0.5' ""
 run -V
 [[ $status == 0 && $out == "tallyroot "* && $err == "" ]] || fail "-V: $status $out $err"
 [[ -z $(ls family/STH | grep -iv '\.dat$') ]] || fail "left behind: $(ls family/STH)"

@@ -9,6 +9,7 @@
 
 #include "count/report.h"
 #include "database/readers.h"
+#include "tests/count/families.h"
 #include "tests/support/generation_lists.h"
 #include "tests/support/main_flow_window.h"
 #include "tests/support/temp_folder.h"
@@ -224,22 +225,22 @@ TEST(CountWithoutScreen, CsvGivesEachGenerationsFigures) {
     std::string err;
   } cases[] = {
       {"cousins who married", kCousins,
-       "2,2,2,100.000000,2,0,0\n"
-       "3,4,4,100.000000,4,0,0\n"
-       "4,4,8,50.000000,2,2,4\n",
+       "2,2,2,100.000000,2,0,0,2,0,1,1\n"
+       "3,4,4,100.000000,4,0,0,4,0,2,2\n"
+       "4,4,8,50.000000,2,2,4,2,0,2,2\n",
        ""},
       {"a deleted ancestor and missing parents", kDeletedAndMissing,
-       "2,1,2,50.000000,1,0,1\n"
-       "3,2,4,50.000000,2,0,0\n"
-       "4,1,8,12.500000,1,0,3\n",
+       "2,1,2,50.000000,1,0,1,1,0,1,0\n"
+       "3,2,4,50.000000,2,0,0,2,2,2,0\n"
+       "4,1,8,12.500000,1,0,3,1,4,1,0\n",
        ""},
       {"an ancestor in two generations", kTwoGenerations,
-       "2,2,2,100.000000,2,0,0\n"
-       "3,4,4,100.000000,4,0,0\n"
-       "4,2,8,25.000000,2,0,6\n",
+       "2,2,2,100.000000,2,0,0,2,0,1,1\n"
+       "3,4,4,100.000000,4,0,0,4,0,2,2\n"
+       "4,2,8,25.000000,2,0,6,1,0,0,2\n",
        ""},
       {"a loop ends where the report ends, and standard error says so", kLoop,
-       "2,2,2,100.000000,2,0,0\n",
+       "2,2,2,100.000000,2,0,0,2,0,1,1\n",
        "tallyroot: The ancestry loops back on itself: an individual is his own ancestor.\n"},
   };
   for (const auto& c : cases) {
@@ -249,7 +250,9 @@ TEST(CountWithoutScreen, CsvGivesEachGenerationsFigures) {
     EXPECT_EQ(run.status, 0) << c.name;
     EXPECT_EQ(run.err, c.err) << c.name;
     EXPECT_EQ(run.out,
-              "generation,lines,possible,percent,different,repeats,missing_parents\n" + c.rows)
+              "generation,lines,possible,percent,different,repeats,missing_parents,new,line_ended,"
+              "father_side,mother_side\n" +
+                  c.rows)
         << c.name;
   }
 }
@@ -262,11 +265,11 @@ TEST(CountWithoutScreen, JsonGivesTheSubjectTheGenerationsTheTotalsAndTheEnding)
   "name": "Fenwick, Anna",
   "date": "1995-03-07",
   "generations": [
-    {"generation": 2, "lines": 2, "possible": 2, "percent": 100.000000, "different": 2, "repeats": 0, "missing_parents": 0},
-    {"generation": 3, "lines": 4, "possible": 4, "percent": 100.000000, "different": 4, "repeats": 0, "missing_parents": 0},
-    {"generation": 4, "lines": 4, "possible": 8, "percent": 50.000000, "different": 2, "repeats": 2, "missing_parents": 4}
+    {"generation": 2, "lines": 2, "possible": 2, "percent": 100.000000, "different": 2, "repeats": 0, "missing_parents": 0, "new": 2, "line_ended": 0, "father_side": 1, "mother_side": 1},
+    {"generation": 3, "lines": 4, "possible": 4, "percent": 100.000000, "different": 4, "repeats": 0, "missing_parents": 0, "new": 4, "line_ended": 0, "father_side": 2, "mother_side": 2},
+    {"generation": 4, "lines": 4, "possible": 8, "percent": 50.000000, "different": 2, "repeats": 2, "missing_parents": 4, "new": 2, "line_ended": 0, "father_side": 2, "mother_side": 2}
   ],
-  "totals": {"lines": 10, "different": 8, "last_generation": 4},
+  "totals": {"lines": 10, "different": 8, "last_generation": 4, "ecg": 2.500000, "complete_generations": 2, "pci4": 0.375000, "collapse": 0.200000, "brick_walls": 4},
   "ended": "complete"
 }
 )");
@@ -275,11 +278,14 @@ TEST(CountWithoutScreen, JsonGivesTheSubjectTheGenerationsTheTotalsAndTheEnding)
     const char* description;
     std::string totals;
   } endings[] = {
-      {kTwoGenerations, R"("totals": {"lines": 8, "different": 7, "last_generation": 4},
+      {kTwoGenerations,
+       R"("totals": {"lines": 8, "different": 7, "last_generation": 4, "ecg": 2.250000, "complete_generations": 2, "pci4": 0.300000, "collapse": 0.125000, "brick_walls": 4},
   "ended": "complete")"},
-      {kLoop, R"("totals": {"lines": 2, "different": 2, "last_generation": 2},
+      {kLoop,
+       R"("totals": {"lines": 2, "different": 2, "last_generation": 2, "ecg": 1.000000, "complete_generations": 1, "pci4": 0.000000, "collapse": 0.000000, "brick_walls": 0},
   "ended": "loop")"},
-      {kDeletedAndMissing, R"("totals": {"lines": 4, "different": 4, "last_generation": 4},
+      {kDeletedAndMissing,
+       R"("totals": {"lines": 4, "different": 4, "last_generation": 4, "ecg": 1.125000, "complete_generations": 0, "pci4": 0.000000, "collapse": 0.000000, "brick_walls": 4},
   "ended": "complete")"},
   };
   for (const auto& ending : endings) {
@@ -306,7 +312,7 @@ TEST(CountWithoutScreen, ListGivesEachGenerationsIndividualsInRinOrder) {
 
   const std::string json = Count(folder, Options(1, BatchFormat::kJson, true)).out;
   EXPECT_NE(json.find(R"(
-    {"generation": 4, "lines": 4, "possible": 8, "percent": 50.000000, "different": 2, "repeats": 2, "missing_parents": 4, "ancestors": [
+    {"generation": 4, "lines": 4, "possible": 8, "percent": 50.000000, "different": 2, "repeats": 2, "missing_parents": 4, "new": 2, "line_ended": 0, "father_side": 2, "mother_side": 2, "ancestors": [
       {"rin": 8, "name": "Moor, Adam", "birth": "1850", "lines": 2},
       {"rin": 9, "name": "Müller, Eva", "birth": "", "lines": 2}
     ]}
@@ -314,6 +320,88 @@ TEST(CountWithoutScreen, ListGivesEachGenerationsIndividualsInRinOrder) {
             std::string::npos)
       << json;
   EXPECT_NE(json.find(R"("name": "Lee, \"Kit\", Mary")"), std::string::npos) << json;
+}
+
+BatchCountOptions WallsOptions(BatchFormat format) {
+  BatchCountOptions options = Options(1, format);
+  options.brick_walls = true;
+  return options;
+}
+
+TEST(CountWithoutScreen, BrickWallsAreRankedByWeightThenGenerationThenRin) {
+  TempFolder folder;
+  folder.Build(kCousins);
+  EXPECT_EQ(Count(folder, WallsOptions(BatchFormat::kCsv)).out,
+            "rank,rin,name,birth,missing,generation,lines,sosa,weight\n"
+            "1,4,\"Fenwick, Tom\",,both,3,1,4,0.25\n"
+            "2,7,\"Lee, Jo\",,both,3,1,7,0.25\n"
+            "3,8,\"Moor, Adam\",1850,both,4,2,10,0.25\n"
+            "4,9,\"Müller, Eva\",,both,4,2,11,0.25\n");
+  EXPECT_EQ(Count(folder, WallsOptions(BatchFormat::kJson)).out, R"({
+  "rin": 1,
+  "name": "Fenwick, Anna",
+  "date": "1995-03-07",
+  "brick_walls": [
+    {"rank": 1, "rin": 4, "name": "Fenwick, Tom", "birth": "", "missing": "both", "generation": 3, "lines": 1, "sosa": 4, "weight": 0.25},
+    {"rank": 2, "rin": 7, "name": "Lee, Jo", "birth": "", "missing": "both", "generation": 3, "lines": 1, "sosa": 7, "weight": 0.25},
+    {"rank": 3, "rin": 8, "name": "Moor, Adam", "birth": "1850", "missing": "both", "generation": 4, "lines": 2, "sosa": 10, "weight": 0.25},
+    {"rank": 4, "rin": 9, "name": "Müller, Eva", "birth": "", "missing": "both", "generation": 4, "lines": 2, "sosa": 11, "weight": 0.25}
+  ],
+  "ended": "complete"
+}
+)");
+  // Columns line up by the characters a person sees, ü being one.
+  EXPECT_EQ(Count(folder, WallsOptions(BatchFormat::kText)).out,
+            "Brick walls of Fenwick, Anna (RIN 1), counted 1995-03-07\n"
+            "Ancestors whose father or mother is unknown, ranked by how much finding them\n"
+            "would add to the equivalent complete generations (the weight).\n"
+            "\n"
+            "Rank  RIN  Name          Birth  Missing  Gen.  Lines  Sosa  Weight\n"
+            "   1    4  Fenwick, Tom         both        3      1     4    0.25\n"
+            "   2    7  Lee, Jo              both        3      1     7    0.25\n"
+            "   3    8  Moor, Adam    1850   both        4      2    10    0.25\n"
+            "   4    9  Müller, Eva          both        4      2    11    0.25\n");
+}
+
+TEST(CountWithoutScreen, BrickWallsSayHowTheCountEnded) {
+  TempFolder looped;
+  looped.Build(R"(
+    individual 1
+      parents 1
+    marriage 1 2 0
+    individual 2
+      parents 2
+    marriage 2 3 0
+    individual 3
+      parents 2)");
+  // RIN 3 is his own father, from generation 3 to the last one shown.
+  const BatchRun text = Count(looped, WallsOptions(BatchFormat::kText));
+  EXPECT_EQ(text.status, 0);
+  EXPECT_TRUE(
+      text.out.ends_with("\nCounting stopped after generation 60: the ancestry loops "
+                         "back on itself.\n"))
+      << text.out;
+  const BatchRun json = Count(looped, WallsOptions(BatchFormat::kJson));
+  EXPECT_NE(
+      json.out.find(
+          R"({"rank": 3, "rin": 3, "name": ",", "birth": "", "missing": "mother", "generation": 3, "lines": 58, "sosa": 4, "weight": 0.25})"),
+      std::string::npos)
+      << json.out;
+  EXPECT_TRUE(json.out.ends_with("],\n  \"ended\": \"loop\"\n}\n")) << json.out;
+
+  // RIN 2's parents' marriage has a negative number: error 63 in the walk.
+  TempFolder damaged;
+  damaged.Build(R"(
+    individual 1
+      parents 1
+    marriage 1 2 0
+    individual 2
+      parents -5)");
+  const BatchRun failed = Count(damaged, WallsOptions(BatchFormat::kJson));
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(failed.out.ends_with(
+      "\n  ],\n  \"ended\": \"error\",\n  \"error\": \"error 63 (bad record number)\"\n}\n"))
+      << failed.out;
 }
 
 TEST(CountWithoutScreen, RefusesWhatTheScreenRefusesWithStatusOneAndNoOutput) {
@@ -363,9 +451,9 @@ TEST(CountWithoutScreen, AnErrorEndsTheOutputInItsFormAndGoesToStandardError) {
   EXPECT_TRUE(json.err.starts_with("tallyroot: error 63 (bad record number)")) << json.err;
   const std::string error = json.err.substr(std::string("tallyroot: ").size());
   EXPECT_NE(json.out.find(R"(
-    {"generation": 2, "lines": 1, "possible": 2, "percent": 50.000000, "different": 1, "repeats": 0, "missing_parents": 1}
+    {"generation": 2, "lines": 1, "possible": 2, "percent": 50.000000, "different": 1, "repeats": 0, "missing_parents": 1, "new": 1, "line_ended": 0, "father_side": 1, "mother_side": 0}
   ],
-  "totals": {"lines": 1, "different": 1, "last_generation": 2},
+  "totals": {"lines": 1, "different": 1, "last_generation": 2, "ecg": 0.500000, "complete_generations": 0, "pci4": 0.000000, "collapse": 0.000000, "brick_walls": 1},
   "ended": "error",
   "error": ")" + error.substr(0, error.size() - 1) +
                           "\"\n}\n"),
@@ -386,7 +474,7 @@ TEST(CountWithoutScreen, AnErrorEndsTheOutputInItsFormAndGoesToStandardError) {
       {"rin": 2, "name": "Fenwick, John Robert", "birth": "3 Jun 1932", "lines": 1}
     ]}
   ],
-  "totals": {"lines": 2, "different": 2, "last_generation": 2},
+  "totals": {"lines": 2, "different": 2, "last_generation": 2, "ecg": 1.000000, "complete_generations": 1, "pci4": 0.000000, "collapse": 0.000000, "brick_walls": 0},
   "ended": "error",)"),
             std::string::npos)
       << listed.out;
@@ -423,14 +511,36 @@ TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {
   std::string cousins = kCousins;
   const std::string first_name = "surname Fenwick\n    given Anna";
   cousins.replace(cousins.find(first_name), first_name.size(), "surname Smith & <Sons>");
+  // The longest name a record can hold: four texts of 17 characters.
+  std::string longest = kCousins;
+  longest.replace(longest.find(first_name), first_name.size(),
+                  "surname Wolfeschlegelstei\n    given Hubert Blaine Wol | "
+                  "Maximilian Ottoka | Bartholomäus Jer");
   const struct {
     std::string description;
-    std::string shown;
+    std::vector<std::string> shown;
   } cases[] = {
-      {cousins, "Ancestors of Smith &amp; &lt;Sons&gt;, (RIN 1)"},
-      {kLoop, "the ancestry loops back on itself"},
+      {cousins,
+       {"Ancestors of Smith &amp; &lt;Sons&gt;, (RIN 1)",
+        "10 lines of descent, 8 different ancestors, 2 repeats, last generation 4.",
+        "Equivalent complete generations 2.500000, complete generations 2, pedigree "
+        "completeness (4 generations) 0.375000, collapse 0.200000, 4 brick walls.",
+        "8 places: 4 lines (2 new, 2 reached before), 4 parent unknown, 0 line ended"}},
+      {kTwoGenerations, {"8 lines of descent, 7 different ancestors, 1 repeat,"}},
+      {testing::Chain(2),
+       {"1 line of descent, 1 different ancestor, 0 repeats, last generation 2.", "2 brick walls",
+        "2 places: 1 line (1 new, 0 reached before), 1 parent unknown"}},
+      {kLoop, {"the ancestry loops back on itself"}},
+      {testing::Chain(1000),
+       {"Only generations 2 to 101 are drawn; the count reached generation 1000.", ">Gen. 101<",
+        "2^100 places: 1 line (1 new, 0 reached before), 1 parent unknown, "
+        "1267650600228229401496703205374 line ended"}},
+      {longest,
+       {"Ancestors of Wolfeschlegelstei, Hubert Blaine Wol Maximilian Ottoka Bartholomäus Jer "
+        "(RIN 1)</text>"}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown.front());
     TempFolder database;
     database.Build(c.description);
     BatchCountOptions options = Options(1, BatchFormat::kSvg);
@@ -438,10 +548,11 @@ TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {
     const BatchRun run = Count(database, options);
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string svg = ReadBytes(charts.File("chart.svg"));
-    for (const std::string& part : {c.shown, std::string("different individuals"),
-                                    std::string("missing parents"), std::string("1995-03-07")}) {
+    for (const std::string& part : c.shown) EXPECT_NE(svg.find(part), std::string::npos) << part;
+    for (const char* part : {"reached before", "parent unknown", "line ended", "1995-03-07"}) {
       EXPECT_NE(svg.find(part), std::string::npos) << part;
     }
+    EXPECT_EQ(svg.find(">Gen. 102<"), std::string::npos);
     const std::string render =
         "rsvg-convert -o '" + charts.File("chart.png") + "' '" + charts.File("chart.svg") + "'";
     EXPECT_EQ(std::system(render.c_str()), 0) << "rsvg-convert (librsvg2-bin) failed:\n" << svg;

@@ -52,7 +52,7 @@ for folder in "$accented" "$backslashed" "$latin"; do
   mkdir "$folder"
   "$builder" family.txt "$folder"
 done
-csv=$'generation,lines,possible,percent,different,repeats,missing_parents\n2,2,2,100.000000,2,0,0'
+csv=$'generation,lines,possible,percent,different,repeats,missing_parents,new,line_ended,father_side,mother_side\n2,2,2,100.000000,2,0,0,2,0,1,1'
 
 # Each database folder and output name is the file of exactly those bytes.
 for folder in "$accented" "$backslashed" "$latin" "$work/$accented"; do

@@ -21,7 +21,7 @@ Parsed Parse(const std::vector<std::string_view>& arguments) {
 }
 
 constexpr char kUsageStart[] = "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [-h] [-V]\n";
-constexpr char kUsageEnd[] = "[--format text|csv|json|svg] [--list] [--cp437]\n";
+constexpr char kUsageEnd[] = "[--format text|csv|json|svg] [--list] [--brick-walls] [--cp437]\n";
 
 TEST(ParseHostOptions, TakesTheOptionsItKnows) {
   const struct {
@@ -63,6 +63,9 @@ TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
   BatchCountOptions svg = defaults;
   svg.format = BatchFormat::kSvg;
   svg.database = "";
+  BatchCountOptions walls = defaults;
+  walls.brick_walls = true;
+  walls.format = BatchFormat::kJson;
   const struct {
     std::vector<std::string_view> arguments;
     BatchCountOptions batch;
@@ -75,6 +78,7 @@ TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
       {{"--count", "12", "--cp437"}, cp437},
       {{"--count", "12", "--format", "svg", "--database="}, svg},
       {{"--count", "7", "--count", "12"}, defaults},
+      {{"--brick-walls", "--count", "12", "--format", "json"}, walls},
   };
   for (const auto& c : cases) {
     const Parsed parsed = Parse(c.arguments);
@@ -135,8 +139,16 @@ TEST(ParseHostOptions, RefusesAnythingElseWithTheUsageLineAndStatusTwo) {
       {{"--count", "1", "--list"}, "--list goes with --format csv or json"},
       {{"--count", "1", "--list", "--format", "svg"}, "--list goes with --format csv or json"},
       {{"--count", "1", "--cp437", "--format", "csv"}, "--cp437 goes with --format text"},
-      {{"--format", "csv"}, "--database, --output, --format, --list and --cp437 go with --count"},
-      {{"--database", "A:"}, "--database, --output, --format, --list and --cp437 go with --count"},
+      {{"--count", "1", "--brick-walls", "--format", "svg"},
+       "--brick-walls goes with --format text, csv or json"},
+      {{"--count", "1", "--brick-walls", "--list", "--format", "csv"},
+       "--brick-walls and --list do not go together"},
+      {{"--count", "1", "--brick-walls", "--cp437"},
+       "--cp437 goes with the report, not --brick-walls"},
+      {{"--format", "csv"},
+       "--database, --output, --format, --list, --brick-walls and --cp437 go with --count"},
+      {{"--brick-walls"},
+       "--database, --output, --format, --list, --brick-walls and --cp437 go with --count"},
   };
   for (const auto& c : cases) {
     const Parsed parsed = Parse(c.arguments);

@@ -38,7 +38,7 @@ void ForEachListed(std::string_view folder, const RinSet& individuals,
     ListedIndividual listed;
     listed.rin = rin;
     listed.name = Utf8FromCp437(ReadJoinedNames(folder, record));
-    listed.birth = Utf8FromCp437(Trimmed(DecodeDate(record.birth_date)));
+    listed.birth = BirthText(record);
     listed.lines = lines_per_rin[static_cast<std::size_t>(rin)];
     visit(listed);
   });
@@ -190,6 +190,10 @@ const std::string& PossibleAncestors::For(std::int16_t generation) {
 
 std::string PercentText(std::int16_t generation, std::int32_t lines) {
   return Trimmed(FormatUsing(kPercentTemplate, PercentOfPossible(generation, lines)));
+}
+
+std::string BirthText(const IndividualRecord& individual) {
+  return Utf8FromCp437(Trimmed(DecodeDate(individual.birth_date)));
 }
 
 std::unique_ptr<BatchSink> MakeCsvSink(const BatchWrite& write, std::string_view folder,

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "count/ancestor_tally.h"
+#include "database/records.h"
 
 namespace tallyroot {
 
@@ -56,5 +57,9 @@ class PossibleAncestors {
 
 // The report's percentage for a generation, without its leading blanks.
 std::string PercentText(std::int16_t generation, std::int32_t lines);
+
+// The birth date as the individual form shows it, without blanks around it,
+// in UTF-8.
+std::string BirthText(const IndividualRecord& individual);
 
 }  // namespace tallyroot

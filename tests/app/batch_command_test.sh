@@ -59,7 +59,7 @@ run --count 1 --database gone
 expect 1 "" "tallyroot: error 76 (path not found): $work/gone"
 
 run --count 1x
-[[ $status == 2 && $out == "" && $err == "tallyroot: --count wants a RIN, not '1x'"$'\n'usage:* ]] ||
+[[ $status == 2 && $out == "" && $err == "tallyroot: --count wants a RIN or all, not '1x'"$'\n'usage:* ]] ||
   fail "a bad RIN: $status $err"
 run -V
 [[ $status == 0 && $out == "tallyroot "* && $err == "" ]] || fail "-V: $status $out $err"

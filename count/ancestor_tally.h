@@ -3,32 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "count/pedigree_figures.h"
 #include "count/rin_set.h"
 #include "count/walk_consumer.h"
 
 namespace tallyroot {
-
-// One generation of a walk beyond its report line.
-struct GenerationFigures {
-  std::int16_t generation = 0;
-  std::int32_t lines = 0;      // lines of descent: the count the report shows
-  std::int32_t different = 0;  // different individuals among those lines
-  std::int32_t repeats = 0;    // lines - different
-  // Parent places of the previous generation's lines that hold nobody (a
-  // missing or invalid parent, or the parents of a deleted individual, which
-  // the walk does not follow).
-  std::int64_t missing_parents = 0;
-};
-
-// How a walk ended.
-enum class WalkEnding { kComplete, kLoop, kError };
-
-struct WalkTotals {
-  std::int32_t lines = 0;            // the report's total
-  std::int32_t different = 0;        // each individual of the walk counted once
-  std::int16_t last_generation = 1;  // the starting individual alone is generation 1
-  WalkEnding ending = WalkEnding::kComplete;
-};
 
 // Receives what a tally has counted, as the walk goes.
 class TallySink {

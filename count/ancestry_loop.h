@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "count/parents.h"
+#include "count/pedigree_source.h"
 #include "database/records.h"
 
 namespace tallyroot {
@@ -12,5 +14,9 @@ namespace tallyroot {
 // ancestor once.
 bool AncestryLoops(std::string_view folder, std::int32_t highest_rin, std::int16_t parents_marriage,
                    IndividualRecord& individual, MarriageRecord& marriage);
+
+// The same check over `source`, from the starting individual's valid parents
+// `parents`, in the same order of reads.
+bool AncestryLoops(PedigreeSource& source, const Parents& parents);
 
 }  // namespace tallyroot

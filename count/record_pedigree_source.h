@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "count/pedigree_source.h"
+#include "database/records.h"
+
+namespace tallyroot {
+
+// Individuals read from the database files in `folder` through the record
+// readers, each read opening, reading and closing its file as the list walk
+// does; parents above `highest_rin` are not valid.
+class RecordPedigreeSource final : public PedigreeSource {
+ public:
+  RecordPedigreeSource(std::string_view folder, std::int32_t highest_rin)
+      : folder_(folder), highest_rin_(highest_rin) {}
+  char Sex(std::int32_t rin) override;
+  Parents ParentsOf(std::int32_t rin) override;
+
+ private:
+  std::string folder_;
+  std::int32_t highest_rin_;
+  IndividualRecord individual_;
+  MarriageRecord marriage_;
+};
+
+}  // namespace tallyroot

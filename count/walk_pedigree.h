@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "count/pedigree_figures.h"
+#include "count/pedigree_source.h"
+
+namespace tallyroot {
+
+struct PedigreeOptions {
+  // Rank the brick walls (their Sosa numbers and weights cost memory and
+  // time); their number is always counted.
+  bool brick_walls = false;
+  // Called after each completed generation with its number and the lines
+  // counted so far; may be empty.
+  std::function<void(std::int16_t generation, std::int32_t lines)> progress;
+};
+
+// Walks the ancestors of `rin` in memory over `source`, a generation at a
+// time, counting lines of descent per individual rather than per line. It
+// stops exactly where the list walk (WalkAncestors) stops: at the first
+// empty generation, or at a loop found by the same check at the same
+// generation, and raises the same overflow errors. `figures` is filled as
+// each generation completes, so after a run-time error (which propagates)
+// it holds the generations completed before it, with ending kError.
+void WalkPedigree(PedigreeSource& source, std::int32_t rin, std::int32_t highest_rin,
+                  const PedigreeOptions& options, PedigreeFigures& figures);
+
+}  // namespace tallyroot

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/batch_formats.h"
+#include "app/batch_output.h"
 #include "app/main_flow.h"
 #include "app/refusals.h"
 #include "count/ancestor_tally.h"
@@ -39,33 +40,6 @@ class NoPrinter final : public Printer {
  public:
   void Write(std::string_view /*bytes*/) override { RaiseError(kDeviceUnavailable); }
   void EndDocument() override {}
-};
-
-// Where the result goes: the named file, opened as a typed report file is,
-// or the stream.
-class BatchOutput {
- public:
-  BatchOutput(const std::string& output, std::string_view folder, std::ostream& out) : out_(out) {
-    if (!output.empty()) file_ = OpenReportFile(folder, output);
-  }
-  void Write(std::string_view bytes) {
-    if (file_) {
-      file_->file.Write(bytes);
-    } else {
-      out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-  }
-  void Close() {
-    if (file_) {
-      file_->file.Close();
-    } else if (!out_.flush()) {
-      RaiseError(kDeviceIoError, "standard output");
-    }
-  }
-
- private:
-  std::ostream& out_;
-  std::unique_ptr<FileChannel> file_;
 };
 
 // The report file's bytes as UTF-8 text: CR LF becomes LF and every other

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "count/report.h"
+
+namespace tallyroot {
+
+// Where the result of a count without the screen goes: the named file,
+// opened as a typed report file is (relative to `folder`'s rules), or the
+// stream.
+class BatchOutput {
+ public:
+  BatchOutput(const std::string& output, std::string_view folder, std::ostream& out);
+  void Write(std::string_view bytes);
+  // Closes the file, or flushes the stream; raises when the bytes could not
+  // be written.
+  void Close();
+
+ private:
+  std::ostream& out_;
+  std::unique_ptr<FileChannel> file_;
+};
+
+}  // namespace tallyroot

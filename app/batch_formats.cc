@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_fields.h"
 #include "console/number_text.h"
 #include "count/report_header.h"
 #include "count/report_lines.h"
@@ -44,18 +45,6 @@ void ForEachListed(std::string_view folder, const RinSet& individuals,
   });
 }
 
-// A field quoted when it holds a comma or a quote, quotes doubled. UTF-8
-// names hold no line ends: every byte of a name became a glyph.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 class CsvSink final : public BatchSink {
  public:
   CsvSink(const BatchWrite& write, std::string_view folder, bool list)
@@ -89,17 +78,6 @@ class CsvSink final : public BatchSink {
   bool list_;
   PossibleAncestors possible_;
 };
-
-// A JSON string: quotes and backslashes escaped; the text holds no control
-// characters, every byte of a name having become a glyph.
-std::string JsonString(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 std::string_view EndingName(WalkEnding ending) {
   switch (ending) {

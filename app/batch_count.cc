@@ -13,6 +13,7 @@
 #include "app/main_flow.h"
 #include "app/refusals.h"
 #include "count/ancestor_tally.h"
+#include "count/record_pedigree_source.h"
 #include "count/report.h"
 #include "count/report_consumers.h"
 #include "count/report_header.h"
@@ -132,11 +133,15 @@ std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& o
 WalkEnding CountToTally(Console& console, const BatchCountOptions& options, const Start& start,
                         BatchOutput& output) {
   const std::unique_ptr<BatchSink> sink = MakeSink(console, options, start, output);
-  AncestorTally tally(*sink, options.list);
+  // The engine reads the ancestors into buffers of its own, beside the walk's.
+  IndividualRecord individual;
+  MarriageRecord marriage;
+  RecordPedigreeSource source(start.folder, start.highest_rin, individual, marriage);
+  AncestorTally tally(*sink, source, start.rin, options.list, options.brick_walls);
   try {
     Walk(tally, start);
   } catch (const RunTimeError& error) {
-    sink->Failed(tally.totals(), DescribeError(error));
+    sink->Failed(tally.Stopped(), DescribeError(error));
     throw;
   }
   return tally.totals().ending;

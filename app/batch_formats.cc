@@ -50,7 +50,8 @@ class CsvSink final : public BatchSink {
   CsvSink(const BatchWrite& write, std::string_view folder, bool list)
       : write_(write), folder_(folder), list_(list) {
     write_(list_ ? "generation,rin,name,birth,lines\n"
-                 : "generation,lines,possible,percent,different,repeats,missing_parents\n");
+                 : "generation,lines,possible,percent,different,repeats,missing_parents,new,"
+                   "line_ended,father_side,mother_side\n");
   }
 
   void Generation(const GenerationFigures& figures, const RinSet& individuals,
@@ -67,7 +68,9 @@ class CsvSink final : public BatchSink {
            possible_.For(figures.generation) + "," +
            PercentText(figures.generation, figures.lines) + "," +
            std::to_string(figures.different) + "," + std::to_string(figures.repeats) + "," +
-           std::to_string(figures.missing_parents) + "\n");
+           std::to_string(figures.missing_parents) + "," + std::to_string(figures.new_individuals) +
+           "," + LineEndedText(figures) + "," + std::to_string(figures.father_side) + "," +
+           std::to_string(figures.mother_side) + "\n");
   }
   void End(const WalkTotals& /*totals*/) override {}
   void Failed(const WalkTotals& /*so_far*/, const std::string& /*error*/) override {}
@@ -108,7 +111,10 @@ class JsonSink final : public BatchSink {
            ", \"percent\": " + PercentText(figures.generation, figures.lines) +
            ", \"different\": " + std::to_string(figures.different) +
            ", \"repeats\": " + std::to_string(figures.repeats) +
-           ", \"missing_parents\": " + std::to_string(figures.missing_parents));
+           ", \"missing_parents\": " + std::to_string(figures.missing_parents) + ", \"new\": " +
+           std::to_string(figures.new_individuals) + ", \"line_ended\": " + LineEndedText(figures) +
+           ", \"father_side\": " + std::to_string(figures.father_side) +
+           ", \"mother_side\": " + std::to_string(figures.mother_side));
     first_ = false;
     if (list_) {
       write_(", \"ancestors\": [");
@@ -139,7 +145,11 @@ class JsonSink final : public BatchSink {
     write_(std::string(first_ ? "]" : "\n  ]") + ",\n  \"totals\": {\"lines\": " +
            std::to_string(totals.lines) + ", \"different\": " + std::to_string(totals.different) +
            ", \"last_generation\": " + std::to_string(totals.last_generation) +
-           "},\n  \"ended\": \"" + std::string(EndingName(totals.ending)) + "\"" + error + "\n}\n");
+           ", \"ecg\": " + totals.ecg +
+           ", \"complete_generations\": " + std::to_string(totals.complete_generations) +
+           ", \"pci4\": " + totals.pci4 + ", \"collapse\": " + totals.collapse +
+           ", \"brick_walls\": " + std::to_string(totals.brick_walls) + "},\n  \"ended\": \"" +
+           std::string(EndingName(totals.ending)) + "\"" + error + "\n}\n");
   }
 
   BatchWrite write_;

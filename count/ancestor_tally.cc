@@ -1,44 +1,45 @@
 #include "count/ancestor_tally.h"
 
+#include "platform/error_numbers.h"
+#include "platform/run_time_error.h"
+
 namespace tallyroot {
 
-AncestorTally::AncestorTally(TallySink& sink, bool lines_per_rin) : sink_(sink) {
+AncestorTally::AncestorTally(TallySink& sink, PedigreeSource& source, std::int32_t rin,
+                             bool lines_per_rin, bool rank_walls)
+    : sink_(sink), engine_(source, rin, rank_walls, figures_) {
   if (lines_per_rin) lines_per_rin_.assign(RinSet::kCapacity, 0);
 }
 
-void AncestorTally::ParentsListed(std::int16_t /*generation*/, const Parents& parents) {
-  for (const std::int16_t parent : parents) {
-    if (parent == 0) {
-      ++missing_parents_;
-      continue;
-    }
-    generation_.Insert(parent);
-    if (!lines_per_rin_.empty()) ++lines_per_rin_[static_cast<std::size_t>(parent)];
-  }
-}
-
 void AncestorTally::GenerationComplete(std::int16_t generation, std::int32_t count) {
-  GenerationFigures figures;
-  figures.generation = generation;
-  figures.lines = count;
-  figures.different = generation_.size();
-  figures.repeats = count - figures.different;
-  figures.missing_parents = missing_parents_;
-  walk_.InsertAll(generation_);
-  totals_.lines += count;
-  totals_.different = walk_.size();
-  totals_.last_generation = generation;
-  sink_.Generation(figures, generation_, lines_per_rin_);
+  // The engine reads the database apart from the lists; counting other
+  // lines means the files changed under the walk.
+  const bool agrees = generation == 2
+                          ? engine_.Start() && figures_.generations.back().lines == count
+                          : engine_.FollowParents() == count;
+  if (!agrees) RaiseError(kDeviceIoError);
+  if (generation != 2) engine_.Accept();
 
-  if (!lines_per_rin_.empty()) {
+  const bool listing = !lines_per_rin_.empty();
+  if (listing) {
+    for (const PedigreeMember& member : engine_.members()) {
+      const auto rin = static_cast<std::int16_t>(member.rin);
+      generation_.Insert(rin);
+      lines_per_rin_[static_cast<std::size_t>(rin)] = static_cast<std::int32_t>(member.lines);
+    }
+  }
+  sink_.Generation(figures_.generations.back(), generation_, lines_per_rin_);
+  if (listing) {
     generation_.ForEach(
         [this](std::int16_t rin) { lines_per_rin_[static_cast<std::size_t>(rin)] = 0; });
+    generation_.Clear();
   }
-  generation_.Clear();
-  missing_parents_ = 0;
 }
 
-void AncestorTally::NoParents(std::int32_t /*rin*/) { End(WalkEnding::kComplete); }
+void AncestorTally::NoParents(std::int32_t /*rin*/) {
+  if (engine_.Start()) RaiseError(kDeviceIoError);
+  End(WalkEnding::kComplete);
+}
 
 void AncestorTally::WalkComplete(std::int16_t /*last*/, std::int32_t /*total*/) {
   End(WalkEnding::kComplete);
@@ -50,9 +51,20 @@ void AncestorTally::WalkLooped(std::int16_t /*last*/, std::int32_t /*total*/) {
   End(WalkEnding::kLoop);
 }
 
+const WalkTotals& AncestorTally::Stopped() {
+  if (!ended_) {
+    ended_ = true;
+    engine_.Finish(WalkEnding::kError);
+    sink_.Walls(figures_.walls);
+  }
+  return figures_.totals;
+}
+
 void AncestorTally::End(WalkEnding ending) {
-  totals_.ending = ending;
-  sink_.End(totals_);
+  engine_.Finish(ending);
+  ended_ = true;
+  sink_.Walls(figures_.walls);
+  sink_.End(figures_.totals);
 }
 
 }  // namespace tallyroot

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "count/pedigree_engine.h"
 #include "count/pedigree_figures.h"
+#include "count/pedigree_source.h"
 #include "count/rin_set.h"
 #include "count/walk_consumer.h"
 
@@ -18,20 +20,25 @@ class TallySink {
   // was asked to keep it.
   virtual void Generation(const GenerationFigures& figures, const RinSet& individuals,
                           const std::vector<std::int32_t>& lines_per_rin) = 0;
+  // The walk has ended: its brick walls, ranked when the tally was asked to
+  // rank them, come just before End or the end after an error.
+  virtual void Walls(const std::vector<BrickWall>& /*walls*/) {}
   // The walk has ended.
   virtual void End(const WalkTotals& totals) = 0;
 };
 
-// Counts a walk's different individuals, repeats and missing parents, in one
-// set for the generation being listed and one for the whole walk, beside the
-// walk's own lists.
+// Every figure of a walk, from the pedigree engine riding beside the list
+// walk: at each generation the list walk completes, the engine gathers the
+// same generation from `source` and must count the same lines.
 class AncestorTally final : public WalkConsumer {
  public:
   // With `lines_per_rin`, also how many lines reach each individual of a
-  // generation (one counter per possible RIN, allocated here once).
-  AncestorTally(TallySink& sink, bool lines_per_rin);
+  // generation (one counter per possible RIN, allocated here once); with
+  // `rank_walls`, the brick walls ranked.
+  AncestorTally(TallySink& sink, PedigreeSource& source, std::int32_t rin, bool lines_per_rin,
+                bool rank_walls);
 
-  void ParentsListed(std::int16_t generation, const Parents& parents) override;
+  void ParentsListed(std::int16_t /*generation*/, const Parents& /*parents*/) override {}
   void GenerationComplete(std::int16_t generation, std::int32_t count) override;
   void NoParents(std::int32_t rin) override;
   void WalkComplete(std::int16_t last, std::int32_t total) override;
@@ -39,17 +46,20 @@ class AncestorTally final : public WalkConsumer {
 
   // The totals of the generations completed so far, and how the walk ended;
   // kError while it has not ended.
-  const WalkTotals& totals() const { return totals_; }
+  const WalkTotals& totals() const { return figures_.totals; }
+  // Ends a walk that an error stopped: the walls found so far go to the
+  // sink, and the totals are those of the generations completed.
+  const WalkTotals& Stopped();
 
  private:
   void End(WalkEnding ending);
 
   TallySink& sink_;
+  PedigreeFigures figures_;
+  PedigreeEngine engine_;
+  bool ended_ = false;
   RinSet generation_;
-  RinSet walk_;
   std::vector<std::int32_t> lines_per_rin_;
-  std::int64_t missing_parents_ = 0;
-  WalkTotals totals_{0, 0, 1, WalkEnding::kError};
 };
 
 }  // namespace tallyroot

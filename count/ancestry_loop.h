@@ -9,6 +9,12 @@
 
 namespace tallyroot {
 
+// Whether generation `generation`, just listed with `count` entries, calls
+// for the loop check: more entries than there are RINs repeat someone, and
+// a deep generation may be a loop that never grows. Either can also be a
+// sound pedigree, which the check tells apart, so it runs once per walk.
+bool CallsForLoopCheck(int generation, std::int32_t count, std::int32_t highest_rin);
+
 // True when an ancestor reached from the parents' marriage `parents_marriage`
 // is his own ancestor, following parents exactly as the walk does. Reads each
 // ancestor once.

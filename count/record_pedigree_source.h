@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "count/pedigree_source.h"
@@ -10,20 +9,21 @@
 namespace tallyroot {
 
 // Individuals read from the database files in `folder` through the record
-// readers, each read opening, reading and closing its file as the list walk
-// does; parents above `highest_rin` are not valid.
+// readers into the caller's buffers, each read opening, reading and closing
+// its file as the list walk does; parents above `highest_rin` are not valid.
 class RecordPedigreeSource final : public PedigreeSource {
  public:
-  RecordPedigreeSource(std::string_view folder, std::int32_t highest_rin)
-      : folder_(folder), highest_rin_(highest_rin) {}
+  RecordPedigreeSource(std::string_view folder, std::int32_t highest_rin,
+                       IndividualRecord& individual, MarriageRecord& marriage)
+      : folder_(folder), highest_rin_(highest_rin), individual_(individual), marriage_(marriage) {}
   char Sex(std::int32_t rin) override;
   Parents ParentsOf(std::int32_t rin) override;
 
  private:
-  std::string folder_;
+  std::string_view folder_;
   std::int32_t highest_rin_;
-  IndividualRecord individual_;
-  MarriageRecord marriage_;
+  IndividualRecord& individual_;
+  MarriageRecord& marriage_;
 };
 
 }  // namespace tallyroot

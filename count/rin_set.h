@@ -19,6 +19,10 @@ class RinSet {
     if ((word & bit) == 0) ++size_;
     word |= bit;
   }
+  bool Contains(std::int16_t rin) const {
+    const std::uint64_t word = words_[static_cast<std::size_t>(rin) / kWordBits];
+    return ((word >> (static_cast<unsigned>(rin) % kWordBits)) & 1U) != 0;
+  }
   // Adds every RIN of `other`.
   void InsertAll(const RinSet& other) {
     size_ = 0;

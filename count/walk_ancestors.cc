@@ -1,6 +1,5 @@
 #include "count/walk_ancestors.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "count/ancestry_loop.h"
@@ -18,13 +17,6 @@ namespace {
 
 // List 1 holds the parents.
 constexpr std::int16_t kFirstListGeneration = 2;
-
-// The highest RIN a list can hold: a parent value is a 16-bit number.
-constexpr std::int32_t kHighestListRin = std::numeric_limits<std::int16_t>::max();
-
-// Sound pedigrees rarely reach this deep; past it the walk makes sure the
-// ancestry does not loop before it goes on.
-constexpr int kDeepestUncheckedGeneration = 60;
 
 // Adds to a 32-bit counter, raising an overflow instead of a wrong count.
 void Add(std::int32_t& counter, std::int32_t amount) {
@@ -63,14 +55,6 @@ std::int32_t BuildList(WalkConsumer& consumer, std::string_view folder, const Li
   }
   next.file.Close();
   return count;
-}
-
-// Whether a generation of `count` entries calls for the loop check. A
-// generation with more entries than there are RINs repeats someone; a deep
-// one may be a loop that never grows. Either can also be a sound pedigree,
-// which the check tells apart, so it needs to run only once per walk.
-bool CallsForLoopCheck(int generation, std::int32_t count, std::int32_t highest_rin) {
-  return count > std::min(highest_rin, kHighestListRin) || generation > kDeepestUncheckedGeneration;
 }
 
 }  // namespace

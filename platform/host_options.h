@@ -31,6 +31,9 @@ struct BatchCountOptions {
   BatchFormat format = BatchFormat::kText;
   bool list = false;   // --list: each generation's ancestors (csv, json)
   bool cp437 = false;  // --cp437: the report file's own bytes (text)
+  // --brick-walls: the ancestors with a missing parent, ranked (text, csv,
+  // json)
+  bool brick_walls = false;
   bool operator==(const BatchCountOptions&) const = default;
 };
 

@@ -44,7 +44,7 @@ individual 3
 FAMILY
 "$builder" family.txt family/STH
 
-csv=$'generation,lines,possible,percent,different,repeats,missing_parents\n2,2,2,100.000000,2,0,0'
+csv=$'generation,lines,possible,percent,different,repeats,missing_parents,new,line_ended,father_side,mother_side\n2,2,2,100.000000,2,0,0,2,0,1,1'
 run --count 1 --database family/STH --format csv
 expect 0 "$csv" ""
 # A DOS path through the drive mapping, and the working folder by default.

@@ -197,22 +197,22 @@ TEST(CountWithoutScreen, CsvGivesEachGenerationsFigures) {
     std::string err;
   } cases[] = {
       {"cousins who married", kCousins,
-       "2,2,2,100.000000,2,0,0\n"
-       "3,4,4,100.000000,4,0,0\n"
-       "4,4,8,50.000000,2,2,4\n",
+       "2,2,2,100.000000,2,0,0,2,0,1,1\n"
+       "3,4,4,100.000000,4,0,0,4,0,2,2\n"
+       "4,4,8,50.000000,2,2,4,2,0,2,2\n",
        ""},
       {"a deleted ancestor and missing parents", kDeletedAndMissing,
-       "2,1,2,50.000000,1,0,1\n"
-       "3,2,4,50.000000,2,0,0\n"
-       "4,1,8,12.500000,1,0,3\n",
+       "2,1,2,50.000000,1,0,1,1,0,1,0\n"
+       "3,2,4,50.000000,2,0,0,2,2,2,0\n"
+       "4,1,8,12.500000,1,0,3,1,4,1,0\n",
        ""},
       {"an ancestor in two generations", kTwoGenerations,
-       "2,2,2,100.000000,2,0,0\n"
-       "3,4,4,100.000000,4,0,0\n"
-       "4,2,8,25.000000,2,0,6\n",
+       "2,2,2,100.000000,2,0,0,2,0,1,1\n"
+       "3,4,4,100.000000,4,0,0,4,0,2,2\n"
+       "4,2,8,25.000000,2,0,6,1,0,0,2\n",
        ""},
       {"a loop ends where the report ends, and standard error says so", kLoop,
-       "2,2,2,100.000000,2,0,0\n",
+       "2,2,2,100.000000,2,0,0,2,0,1,1\n",
        "tallyroot: The ancestry loops back on itself: an individual is his own ancestor.\n"},
   };
   for (const auto& c : cases) {
@@ -222,7 +222,9 @@ TEST(CountWithoutScreen, CsvGivesEachGenerationsFigures) {
     EXPECT_EQ(run.status, 0) << c.name;
     EXPECT_EQ(run.err, c.err) << c.name;
     EXPECT_EQ(run.out,
-              "generation,lines,possible,percent,different,repeats,missing_parents\n" + c.rows)
+              "generation,lines,possible,percent,different,repeats,missing_parents,new,line_ended,"
+              "father_side,mother_side\n" +
+                  c.rows)
         << c.name;
   }
 }
@@ -235,11 +237,11 @@ TEST(CountWithoutScreen, JsonGivesTheSubjectTheGenerationsTheTotalsAndTheEnding)
   "name": "Fenwick, Anna",
   "date": "1995-03-07",
   "generations": [
-    {"generation": 2, "lines": 2, "possible": 2, "percent": 100.000000, "different": 2, "repeats": 0, "missing_parents": 0},
-    {"generation": 3, "lines": 4, "possible": 4, "percent": 100.000000, "different": 4, "repeats": 0, "missing_parents": 0},
-    {"generation": 4, "lines": 4, "possible": 8, "percent": 50.000000, "different": 2, "repeats": 2, "missing_parents": 4}
+    {"generation": 2, "lines": 2, "possible": 2, "percent": 100.000000, "different": 2, "repeats": 0, "missing_parents": 0, "new": 2, "line_ended": 0, "father_side": 1, "mother_side": 1},
+    {"generation": 3, "lines": 4, "possible": 4, "percent": 100.000000, "different": 4, "repeats": 0, "missing_parents": 0, "new": 4, "line_ended": 0, "father_side": 2, "mother_side": 2},
+    {"generation": 4, "lines": 4, "possible": 8, "percent": 50.000000, "different": 2, "repeats": 2, "missing_parents": 4, "new": 2, "line_ended": 0, "father_side": 2, "mother_side": 2}
   ],
-  "totals": {"lines": 10, "different": 8, "last_generation": 4},
+  "totals": {"lines": 10, "different": 8, "last_generation": 4, "ecg": 2.500000, "complete_generations": 2, "pci4": 0.375000, "collapse": 0.200000, "brick_walls": 4},
   "ended": "complete"
 }
 )");
@@ -248,11 +250,14 @@ TEST(CountWithoutScreen, JsonGivesTheSubjectTheGenerationsTheTotalsAndTheEnding)
     const char* description;
     std::string totals;
   } endings[] = {
-      {kTwoGenerations, R"("totals": {"lines": 8, "different": 7, "last_generation": 4},
+      {kTwoGenerations,
+       R"("totals": {"lines": 8, "different": 7, "last_generation": 4, "ecg": 2.250000, "complete_generations": 2, "pci4": 0.300000, "collapse": 0.125000, "brick_walls": 4},
   "ended": "complete")"},
-      {kLoop, R"("totals": {"lines": 2, "different": 2, "last_generation": 2},
+      {kLoop,
+       R"("totals": {"lines": 2, "different": 2, "last_generation": 2, "ecg": 1.000000, "complete_generations": 1, "pci4": 0.000000, "collapse": 0.000000, "brick_walls": 0},
   "ended": "loop")"},
-      {kDeletedAndMissing, R"("totals": {"lines": 4, "different": 4, "last_generation": 4},
+      {kDeletedAndMissing,
+       R"("totals": {"lines": 4, "different": 4, "last_generation": 4, "ecg": 1.125000, "complete_generations": 0, "pci4": 0.000000, "collapse": 0.000000, "brick_walls": 4},
   "ended": "complete")"},
   };
   for (const auto& ending : endings) {
@@ -279,7 +284,7 @@ TEST(CountWithoutScreen, ListGivesEachGenerationsIndividualsInRinOrder) {
 
   const std::string json = Count(folder, Options(1, BatchFormat::kJson, true)).out;
   EXPECT_NE(json.find(R"(
-    {"generation": 4, "lines": 4, "possible": 8, "percent": 50.000000, "different": 2, "repeats": 2, "missing_parents": 4, "ancestors": [
+    {"generation": 4, "lines": 4, "possible": 8, "percent": 50.000000, "different": 2, "repeats": 2, "missing_parents": 4, "new": 2, "line_ended": 0, "father_side": 2, "mother_side": 2, "ancestors": [
       {"rin": 8, "name": "Moor, Adam", "birth": "1850", "lines": 2},
       {"rin": 9, "name": "Müller, Eva", "birth": "", "lines": 2}
     ]}
@@ -336,9 +341,9 @@ TEST(CountWithoutScreen, AnErrorEndsTheOutputInItsFormAndGoesToStandardError) {
   EXPECT_TRUE(json.err.starts_with("tallyroot: error 63 (bad record number)")) << json.err;
   const std::string error = json.err.substr(std::string("tallyroot: ").size());
   EXPECT_NE(json.out.find(R"(
-    {"generation": 2, "lines": 1, "possible": 2, "percent": 50.000000, "different": 1, "repeats": 0, "missing_parents": 1}
+    {"generation": 2, "lines": 1, "possible": 2, "percent": 50.000000, "different": 1, "repeats": 0, "missing_parents": 1, "new": 1, "line_ended": 0, "father_side": 1, "mother_side": 0}
   ],
-  "totals": {"lines": 1, "different": 1, "last_generation": 2},
+  "totals": {"lines": 1, "different": 1, "last_generation": 2, "ecg": 0.500000, "complete_generations": 0, "pci4": 0.000000, "collapse": 0.000000, "brick_walls": 1},
   "ended": "error",
   "error": ")" + error.substr(0, error.size() - 1) +
                           "\"\n}\n"),
@@ -359,7 +364,7 @@ TEST(CountWithoutScreen, AnErrorEndsTheOutputInItsFormAndGoesToStandardError) {
       {"rin": 2, "name": "Fenwick, John Robert", "birth": "3 Jun 1932", "lines": 1}
     ]}
   ],
-  "totals": {"lines": 2, "different": 2, "last_generation": 2},
+  "totals": {"lines": 2, "different": 2, "last_generation": 2, "ecg": 1.000000, "complete_generations": 1, "pci4": 0.000000, "collapse": 0.000000, "brick_walls": 0},
   "ended": "error",)"),
             std::string::npos)
       << listed.out;

@@ -1,0 +1,12 @@
+#include "count/pedigree_figures.h"
+
+#include "count/big_natural.h"
+
+namespace tallyroot {
+
+std::string LineEndedText(const GenerationFigures& figures) {
+  return PowerOfTwoMinus(figures.generation - 1,
+                         static_cast<std::uint64_t>(figures.lines + figures.missing_parents));
+}
+
+}  // namespace tallyroot

@@ -10,8 +10,10 @@
 
 #include "app/batch_formats.h"
 #include "app/batch_output.h"
+#include "app/census.h"
 #include "app/main_flow.h"
 #include "app/refusals.h"
+#include "app/walk_progress.h"
 #include "count/ancestor_tally.h"
 #include "count/record_pedigree_source.h"
 #include "count/report.h"
@@ -20,6 +22,7 @@
 #include "count/report_lines.h"
 #include "count/walk_ancestors.h"
 #include "database/readers.h"
+#include "platform/descriptor_io.h"
 #include "platform/error_description.h"
 #include "platform/error_numbers.h"
 #include "platform/files/scratch_folder.h"
@@ -69,17 +72,19 @@ struct Start {
   IndividualRecord individual;
 };
 
-void Walk(WalkConsumer& consumer, const Start& start) {
+void Walk(WalkConsumer& consumer, const Start& start, ProgressLine& progress) {
   // The walk reads ancestors into its own buffers.
   IndividualRecord ancestor;
   MarriageRecord marriage;
-  WalkAncestors(consumer, start.folder, start.rin, start.highest_rin,
+  ProgressingWalk shown(consumer, progress);
+  WalkAncestors(shown, start.folder, start.rin, start.highest_rin,
                 start.individual.parents_marriage, ancestor, marriage);
 }
 
 // The report as "File and Screen" writes its file, made in a scratch folder
 // and then passed on; what was written stays when an error stops the walk.
-void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& output) {
+void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& output,
+                 ProgressLine& progress) {
   const ScratchFolder scratch;
   const std::string report_path = scratch.path() + kReportName;
   std::optional<RunTimeError> failure;
@@ -90,7 +95,7 @@ void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& 
                        ReadNameLine(start.folder, start.individual, start.rin),
                        DateLine(DateText(console)));
       CopyReport consumer(console, ToFile(copy));
-      Walk(consumer, start);
+      Walk(consumer, start, progress);
       copy.file.Close();
     } catch (const RunTimeError& error) {
       // Leaving the block puts out what was written, as after an error the
@@ -99,6 +104,7 @@ void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& 
     }
   }
   const std::string report = ReadWholeFile(report_path);
+  progress.Clear();
   output.Write(cp437 ? report : Utf8Lines(report));
   if (failure) throw *failure;
 }
@@ -110,8 +116,13 @@ std::string IsoDate(const CalendarDate& date) {
 }
 
 std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& options,
-                                    const Start& start, BatchOutput& output) {
-  const BatchWrite write = [&output](std::string_view bytes) { output.Write(bytes); };
+                                    const Start& start, BatchOutput& output,
+                                    ProgressLine& progress) {
+  const BatchWrite write = [&output, &progress](std::string_view bytes) {
+    // Standard output may be the same terminal as the progress line.
+    progress.Clear();
+    output.Write(bytes);
+  };
   CountSubject subject;
   subject.rin = start.rin;
   subject.name = Utf8FromCp437(ReadJoinedNames(start.folder, start.individual));
@@ -131,15 +142,15 @@ std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& o
 // The figures of the walk in csv, json or svg; an error still ends the
 // output in its form.
 WalkEnding CountToTally(Console& console, const BatchCountOptions& options, const Start& start,
-                        BatchOutput& output) {
-  const std::unique_ptr<BatchSink> sink = MakeSink(console, options, start, output);
+                        BatchOutput& output, ProgressLine& progress) {
+  const std::unique_ptr<BatchSink> sink = MakeSink(console, options, start, output, progress);
   // The engine reads the ancestors into buffers of its own, beside the walk's.
   IndividualRecord individual;
   MarriageRecord marriage;
   RecordPedigreeSource source(start.folder, start.highest_rin, individual, marriage);
   AncestorTally tally(*sink, source, start.rin, options.list, options.brick_walls);
   try {
-    Walk(tally, start);
+    Walk(tally, start, progress);
   } catch (const RunTimeError& error) {
     sink->Failed(tally.Stopped(), DescribeError(error));
     throw;
@@ -152,8 +163,9 @@ int Refused(std::ostream& err, const std::string& refusal) {
   return kFailed;
 }
 
-int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
-          std::ostream& err) {
+int Count(Console& console, const BatchCountOptions& options, std::ostream& out, std::ostream& err,
+          ProgressLine& progress) {
+  if (options.all) return CountEveryone(options, IsoDate(console.today()), out, err, progress);
   Start start;
   start.folder = DatabaseFolderFromReply(options.database);
   start.rin = options.rin;
@@ -168,11 +180,12 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
   // leaves it, standard output at exit.
   BatchOutput output(options.output, start.folder, out);
   if (options.format == BatchFormat::kText) {
-    CountToText(console, start, options.cp437, output);
+    CountToText(console, start, options.cp437, output, progress);
   } else {
-    const WalkEnding ending = CountToTally(console, options, start, output);
+    const WalkEnding ending = CountToTally(console, options, start, output, progress);
     // Only csv has no place of its own to say so.
     if (ending == WalkEnding::kLoop && options.format == BatchFormat::kCsv) {
+      progress.Clear();
       err << "tallyroot: " << kLoopMessage << '\n';
     }
   }
@@ -183,20 +196,28 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
 }  // namespace
 
 int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::ostream& out,
-                       std::ostream& err) {
+                       std::ostream& err, ProgressLine& progress) {
   try {
-    return Count(console, options, out, err);
+    return Count(console, options, out, err, progress);
   } catch (const RunTimeError& error) {
+    progress.Clear();
     err << "tallyroot: " << DescribeError(error) << '\n';
     return kFailed;
   }
+}
+
+int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::ostream& out,
+                       std::ostream& err) {
+  ProgressLine hidden(err, false);
+  return CountWithoutScreen(console, options, out, err, hidden);
 }
 
 int RunBatchCount(const BatchCountOptions& options) {
   HeadlessTerminal no_terminal;
   NoPrinter no_printer;
   Console console(no_terminal, no_printer);
-  return CountWithoutScreen(console, options, std::cout, std::cerr);
+  ProgressLine progress(std::cerr, StandardErrorIsTerminal());
+  return CountWithoutScreen(console, options, std::cout, std::cerr, progress);
 }
 
 }  // namespace tallyroot

@@ -77,12 +77,12 @@ class Population {
   Population(std::int32_t people, std::uint32_t seed) : limit_(people), random_(seed) {}
 
   void Grow() {
-    std::vector<std::int32_t> generation;
-    const std::int32_t founders = std::max<std::int32_t>(8, limit_ / 100);
-    for (std::int32_t i = 0; i < founders && Room(); ++i) {
-      generation.push_back(Add(i % 2 == 0 ? 'M' : 'F', 0, random_.Pick(kSurnames), -1));
+    std::vector<std::int32_t> generation = Settlers(0);
+    for (int g = 1; Room(); ++g) {
+      // A small population can die out; newcomers then settle in its place.
+      if (generation.empty()) generation = Settlers(g - 1);
+      generation = NextGeneration(generation, g);
     }
-    for (int g = 1; Room(); ++g) generation = NextGeneration(generation, g);
   }
 
   std::string Describe() {
@@ -110,6 +110,17 @@ class Population {
   std::int32_t Add(char sex, int generation, std::string_view surname, std::int32_t parents) {
     people_.push_back({sex, generation, surname, parents, false});
     return static_cast<std::int32_t>(people_.size()) - 1;
+  }
+
+  // Men and women of generation `g` with no parents recorded, who start
+  // the family.
+  std::vector<std::int32_t> Settlers(int g) {
+    std::vector<std::int32_t> settlers;
+    const std::int32_t count = std::max<std::int32_t>(8, limit_ / 100);
+    for (std::int32_t i = 0; i < count && Room(); ++i) {
+      settlers.push_back(Add(i % 2 == 0 ? 'M' : 'F', g, random_.Pick(kSurnames), -1));
+    }
+    return settlers;
   }
 
   // Someone of generation `g` from outside the family, whose parents are not

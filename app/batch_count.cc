@@ -10,6 +10,7 @@
 
 #include "app/batch_formats.h"
 #include "app/batch_output.h"
+#include "app/batch_walls.h"
 #include "app/census.h"
 #include "app/main_flow.h"
 #include "app/refusals.h"
@@ -127,6 +128,7 @@ std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& o
   subject.rin = start.rin;
   subject.name = Utf8FromCp437(ReadJoinedNames(start.folder, start.individual));
   subject.date = IsoDate(console.today());
+  if (options.brick_walls) return MakeWallsSink(write, subject, start.folder, options.format);
   switch (options.format) {
     case BatchFormat::kCsv:
       return MakeCsvSink(write, start.folder, options.list);
@@ -179,7 +181,7 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
   // After an error what was written still goes out: the file as its writer
   // leaves it, standard output at exit.
   BatchOutput output(options.output, start.folder, out);
-  if (options.format == BatchFormat::kText) {
+  if (options.format == BatchFormat::kText && !options.brick_walls) {
     CountToText(console, start, options.cp437, output, progress);
   } else {
     const WalkEnding ending = CountToTally(console, options, start, output, progress);

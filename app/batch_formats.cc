@@ -82,18 +82,6 @@ class CsvSink final : public BatchSink {
   PossibleAncestors possible_;
 };
 
-std::string_view EndingName(WalkEnding ending) {
-  switch (ending) {
-    case WalkEnding::kComplete:
-      return "complete";
-    case WalkEnding::kLoop:
-      return "loop";
-    case WalkEnding::kError:
-      break;
-  }
-  return "error";
-}
-
 class JsonSink final : public BatchSink {
  public:
   JsonSink(const BatchWrite& write, const CountSubject& subject, std::string_view folder, bool list)
@@ -182,6 +170,18 @@ std::string PercentText(std::int16_t generation, std::int32_t lines) {
 
 std::string BirthText(const IndividualRecord& individual) {
   return Utf8FromCp437(Trimmed(DecodeDate(individual.birth_date)));
+}
+
+std::string_view EndingName(WalkEnding ending) {
+  switch (ending) {
+    case WalkEnding::kComplete:
+      return "complete";
+    case WalkEnding::kLoop:
+      return "loop";
+    case WalkEnding::kError:
+      break;
+  }
+  return "error";
 }
 
 std::unique_ptr<BatchSink> MakeCsvSink(const BatchWrite& write, std::string_view folder,

@@ -62,4 +62,7 @@ std::string PercentText(std::int16_t generation, std::int32_t lines);
 // in UTF-8.
 std::string BirthText(const IndividualRecord& individual);
 
+// How a count ended, as json and the tables name it: complete, loop, error.
+std::string_view EndingName(WalkEnding ending);
+
 }  // namespace tallyroot

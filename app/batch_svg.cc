@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/batch_formats.h"
+#include "platform/text/utf8_text.h"
 
 namespace tallyroot {
 
@@ -15,18 +16,28 @@ constexpr int kWidth = 960;
 constexpr int kMargin = 24;
 constexpr int kLabelWidth = 64;
 constexpr int kBarsLeft = kMargin + kLabelWidth;
-constexpr int kBarsWidth = 520;
-constexpr int kFiguresLeft = kBarsLeft + kBarsWidth + 16;
-constexpr int kHeadingHeight = 120;
+constexpr int kBarsWidth = kWidth - kBarsLeft - kMargin;
+constexpr int kHeadingHeight = 150;
 constexpr int kAxisHeight = 40;
-constexpr int kRowHeight = 22;
+constexpr int kRowHeight = 34;
 constexpr int kBarHeight = 14;
-constexpr int kMostTicks = 8;
+constexpr int kTitleSize = 18;
+constexpr int kSmallestTitleSize = 10;
+// Deeper generations are counted but not drawn: past 100 the bars are all
+// ended lines, and the chart would grow without bound.
+constexpr std::size_t kMostRows = 100;
+// A part too small to see is still drawn this wide, taken from the ended
+// lines, so that every count with a label has a mark.
+constexpr double kThinnest = 1.0;
+// Average advance of a character as a share of the font size, generous for
+// bold DejaVu Sans, so that an estimated width is never short.
+constexpr double kAdvance = 0.66;
 
-// Colours that stay apart in grey on paper: dark, middle and light.
-constexpr char kDifferentColour[] = "#1f4e79";
-constexpr char kRepeatColour[] = "#e69f00";
-constexpr char kMissingColour[] = "#d9d9d9";
+// Colours that stay apart in grey on paper, darkest first.
+constexpr char kNewColour[] = "#1f4e79";
+constexpr char kBeforeColour[] = "#e69f00";
+constexpr char kUnknownColour[] = "#8c8c8c";
+constexpr char kEndedColour[] = "#eeeeee";
 constexpr char kOutlineColour[] = "#404040";
 
 std::string Xml(const std::string& text) {
@@ -72,11 +83,23 @@ std::string Text(double x, double y, const std::string& text, const std::string&
          (style.empty() ? "" : " " + style) + ">" + Xml(text) + "</text>\n";
 }
 
-// A value's tick label: its digits while they are short, else 2^n.
-std::string PowerLabel(int exponent) {
-  constexpr int kLongestPlain = 20;
-  if (exponent <= kLongestPlain) return std::to_string(1L << exponent);
-  return "2^" + std::to_string(exponent);
+// "1 line", "2 lines".
+std::string Counted(std::int64_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The title's font size: as large as lets it fit the canvas.
+int TitleSize(const std::string& title) {
+  const double fitting =
+      (kWidth - 2 * kMargin) / (kAdvance * static_cast<double>(Utf8Characters(title)));
+  return std::clamp(static_cast<int>(fitting), kSmallestTitleSize, kTitleSize);
+}
+
+// A generation's places as digits while they are short, else as 2^n.
+std::string PlacesText(std::int16_t generation, PossibleAncestors& possible) {
+  constexpr int kLongestPlain = 40;
+  if (generation - 1 <= kLongestPlain) return possible.For(generation);
+  return "2^" + std::to_string(generation - 1);
 }
 
 class SvgSink final : public BatchSink {
@@ -86,7 +109,7 @@ class SvgSink final : public BatchSink {
 
   void Generation(const GenerationFigures& figures, const RinSet& /*individuals*/,
                   const std::vector<std::int32_t>& /*lines_per_rin*/) override {
-    generations_.push_back(figures);
+    if (generations_.size() < kMostRows) generations_.push_back(figures);
   }
   void End(const WalkTotals& totals) override { Draw(totals, {}); }
   void Failed(const WalkTotals& so_far, const std::string& error) override {
@@ -94,116 +117,133 @@ class SvgSink final : public BatchSink {
   }
 
  private:
-  // The bars share one log scale: a value v stands 1 + log2(v) units from
-  // the axis, so 2^(g-1), the possible ancestors of generation g, stands g
-  // units out and one line of descent still shows.
-  double Position(double value) const {
-    if (value < 1) return 0;
-    return (1 + std::log2(value)) / units_ * kBarsWidth;
-  }
-
-  void Draw(const WalkTotals& totals, std::string note) {
+  void Draw(const WalkTotals& totals, const std::string& error) {
+    std::vector<std::string> notes;
+    if (!error.empty()) notes.push_back(error);
     if (totals.ending == WalkEnding::kLoop) {
-      note = "Counting stopped after generation " + std::to_string(totals.last_generation) +
-             ": the ancestry loops back on itself.";
+      notes.push_back("Counting stopped after generation " +
+                      std::to_string(totals.last_generation) +
+                      ": the ancestry loops back on itself.");
     }
-    units_ = std::max<int>(totals.last_generation, 2);
-    const int axis_top = kHeadingHeight + static_cast<int>(generations_.size()) * kRowHeight;
+    if (totals.last_generation - 1 > static_cast<int>(generations_.size())) {
+      notes.push_back("Only generations 2 to " + std::to_string(generations_.size() + 1) +
+                      " are drawn; the count reached generation " +
+                      std::to_string(totals.last_generation) + ".");
+    }
+    const int notes_height = static_cast<int>(notes.size()) * 16;
+    const int rows_top = kHeadingHeight + notes_height;
+    const int axis_top = rows_top + static_cast<int>(generations_.size()) * kRowHeight;
     const int height = axis_top + kAxisHeight + kMargin;
+
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kWidth) +
            "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(kWidth) +
            " " + std::to_string(height) +
            "\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\">\n";
-    const std::string who = subject_.name + " (RIN " + std::to_string(subject_.rin) + ")";
-    svg += "<title>" + Xml("Ancestors of " + who) + "</title>\n";
+    const std::string title =
+        "Ancestors of " + subject_.name + " (RIN " + std::to_string(subject_.rin) + ")";
+    svg += "<title>" + Xml(title) + "</title>\n";
     svg += Rect(0, 0, kWidth, height, Fill("#ffffff"));
-    svg += Text(kMargin, 32, "Ancestors of " + who, "font-size=\"18\" font-weight=\"bold\"");
-    svg += Text(kMargin, 52,
-                "Counted " + subject_.date + ": " + std::to_string(totals.lines) +
-                    " lines of descent, " + std::to_string(totals.different) +
-                    " different ancestors, last generation " +
-                    std::to_string(totals.last_generation) + ".");
-    if (!note.empty()) svg += Text(kMargin, 70, note, "fill=\"#b00000\"");
-    svg += Legend();
+    svg += Text(kMargin, 32, title,
+                "font-size=\"" + std::to_string(TitleSize(title)) + "\" font-weight=\"bold\"");
+    svg += Text(kMargin, 54,
+                "Counted " + subject_.date + ": " +
+                    Counted(totals.lines, "line of descent", "lines of descent") + ", " +
+                    Counted(totals.different, "different ancestor", "different ancestors") + ", " +
+                    Counted(totals.lines - totals.different, "repeat", "repeats") +
+                    ", last generation " + std::to_string(totals.last_generation) + ".");
+    svg += Text(kMargin, 72,
+                "Equivalent complete generations " + totals.ecg + ", complete generations " +
+                    std::to_string(totals.complete_generations) +
+                    ", pedigree completeness (4 generations) " + totals.pci4 + ", collapse " +
+                    totals.collapse + ", " +
+                    Counted(totals.brick_walls, "brick wall", "brick walls") + ".",
+                "font-size=\"11\"");
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+      svg += Text(kMargin, 90 + 16 * static_cast<double>(i), notes[i], "fill=\"#b00000\"");
+    }
+    svg += Legend(rows_top - 34);
     for (std::size_t i = 0; i < generations_.size(); ++i) {
-      svg += Row(generations_[i], kHeadingHeight + static_cast<int>(i) * kRowHeight);
+      svg += Row(generations_[i], rows_top + static_cast<int>(i) * kRowHeight);
     }
     svg += Axis(axis_top);
     svg += "</svg>\n";
     write_(svg);
   }
 
-  std::string Legend() const {
-    constexpr int kTop = 86;
+  static std::string Legend(int top) {
     constexpr int kSwatch = 12;
     const struct {
-      std::string style;
+      const char* colour;
       const char* text;
     } keys[] = {
-        {Fill(kDifferentColour), "different individuals"},
-        {Fill(kRepeatColour), "repeats (reached again)"},
-        {Fill(kMissingColour), "missing parents"},
-        {Outline(), "possible, 2^(g-1)"},
+        {kNewColour, "new (first reached here)"},
+        {kBeforeColour, "reached before"},
+        {kUnknownColour, "parent unknown"},
+        {kEndedColour, "line ended (the place below is empty)"},
     };
     std::string legend;
     int x = kMargin;
     for (const auto& key : keys) {
-      legend += Rect(x, kTop, kSwatch, kSwatch, key.style);
-      legend += Text(x + kSwatch + 6, kTop + 10, key.text);
-      x += 190;
+      legend += Rect(x, top, kSwatch, kSwatch, Fill(key.colour) + " stroke=\"#808080\"");
+      legend += Text(x + kSwatch + 6, top + 10, key.text);
+      x += 200;
     }
-    return legend + Text(kMargin, kTop + 28,
-                         "Bar length on a log scale; the colours share it in proportion.",
+    return legend + Text(kMargin, top + 26,
+                         "Each bar is all 2^(g-1) places of its generation, shared in proportion.",
                          "font-size=\"10\" fill=\"#606060\"");
   }
 
-  std::string Row(const GenerationFigures& figures, int top) const {
-    const double bar_top = top + (kRowHeight - kBarHeight) / 2.0;
+  std::string Row(const GenerationFigures& figures, int top) {
+    const double bar_top = top + 2;
     std::string row = Text(kMargin, bar_top + 11, "Gen. " + std::to_string(figures.generation));
-    const double filled = static_cast<double>(figures.different) + figures.repeats +
-                          static_cast<double>(figures.missing_parents);
-    const double length = Position(filled);
+    const double places = std::ldexp(1.0, figures.generation - 1);
+    const double parts[] = {static_cast<double>(figures.new_individuals),
+                            static_cast<double>(figures.lines - figures.new_individuals),
+                            static_cast<double>(figures.missing_parents)};
+    const char* const colours[] = {kNewColour, kBeforeColour, kUnknownColour};
+    row += Rect(kBarsLeft, bar_top, kBarsWidth, kBarHeight, Fill(kEndedColour));
     double x = kBarsLeft;
-    for (const auto& [part, colour] :
-         {std::pair{static_cast<double>(figures.different), kDifferentColour},
-          std::pair{static_cast<double>(figures.repeats), kRepeatColour},
-          std::pair{static_cast<double>(figures.missing_parents), kMissingColour}}) {
-      if (part <= 0) continue;
-      const double width = length * part / filled;
-      row += Rect(x, bar_top, width, kBarHeight, Fill(colour));
-      x += width;
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+      if (parts[i] <= 0) continue;
+      const double width = std::max(kThinnest, kBarsWidth * parts[i] / places);
+      row += Rect(x, bar_top, std::min(width, kBarsLeft + kBarsWidth - x), kBarHeight,
+                  Fill(colours[i]));
+      x = std::min<double>(x + width, kBarsLeft + kBarsWidth);
     }
-    const double possible = static_cast<double>(figures.generation) / units_ * kBarsWidth;
-    row += Rect(kBarsLeft, bar_top, possible, kBarHeight, Outline());
-    row += Text(kFiguresLeft, bar_top + 11,
-                std::to_string(figures.lines) + (figures.lines == 1 ? " line: " : " lines: ") +
-                    std::to_string(figures.different) + " different, " +
-                    std::to_string(figures.repeats) + " repeats, " +
-                    std::to_string(figures.missing_parents) + " missing");
+    row += Rect(kBarsLeft, bar_top, kBarsWidth, kBarHeight, Outline());
+    const std::int32_t before = figures.lines - figures.new_individuals;
+    row += Text(kBarsLeft, bar_top + kBarHeight + 12,
+                PlacesText(figures.generation, possible_) +
+                    " places: " + Counted(figures.lines, "line", "lines") + " (" +
+                    std::to_string(figures.new_individuals) + " new, " + std::to_string(before) +
+                    " reached before), " + std::to_string(figures.missing_parents) +
+                    " parent unknown, " + LineEndedText(figures) + " line ended",
+                "font-size=\"10\"");
     return row;
   }
 
-  std::string Axis(int top) const {
+  static std::string Axis(int top) {
+    constexpr int kTicks = 4;
     std::string axis = "<line x1=\"" + std::to_string(kBarsLeft) + "\" y1=\"" +
                        std::to_string(top) + "\" x2=\"" + std::to_string(kBarsLeft + kBarsWidth) +
                        "\" y2=\"" + std::to_string(top) + "\" stroke=\"" + kOutlineColour +
                        "\"/>\n";
-    const int step = std::max(1, (units_ + kMostTicks - 1) / kMostTicks);
-    for (int exponent = 0; exponent < units_; exponent += step) {
-      const double x = kBarsLeft + Position(std::ldexp(1.0, exponent));
+    for (int tick = 0; tick <= kTicks; ++tick) {
+      const double x = kBarsLeft + static_cast<double>(kBarsWidth) * tick / kTicks;
       axis += "<line x1=\"" + Number(x) + "\" y1=\"" + std::to_string(top) + "\" x2=\"" +
               Number(x) + "\" y2=\"" + std::to_string(top + 5) + "\" stroke=\"" + kOutlineColour +
               "\"/>\n";
-      axis += Text(x, top + 18, PowerLabel(exponent), "text-anchor=\"middle\" font-size=\"10\"");
+      axis += Text(x, top + 18, std::to_string(100 * tick / kTicks) + "%",
+                   "text-anchor=\"middle\" font-size=\"10\"");
     }
-    return axis + Text(kBarsLeft, top + 34, "ancestors (log scale)", "font-size=\"10\"");
+    return axis + Text(kBarsLeft, top + 34, "share of the generation's places", "font-size=\"10\"");
   }
 
   BatchWrite write_;
   CountSubject subject_;
   std::vector<GenerationFigures> generations_;
-  int units_ = 2;
+  PossibleAncestors possible_;
 };
 
 }  // namespace

@@ -39,6 +39,10 @@ class AncestorTally final : public WalkConsumer {
                 bool rank_walls);
 
   void ParentsListed(std::int16_t /*generation*/, const Parents& /*parents*/) override {}
+  // The engine takes the parents the walk read instead of reading them again.
+  void ParentsRead(std::int32_t rin, const Parents& parents) override {
+    engine_.KnownParents(rin, parents);
+  }
   void GenerationComplete(std::int16_t generation, std::int32_t count) override;
   void NoParents(std::int32_t rin) override;
   void WalkComplete(std::int16_t last, std::int32_t total) override;

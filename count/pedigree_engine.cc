@@ -79,8 +79,8 @@ bool PedigreeEngine::Start() {
   start.lines = 1;
   start.parents = start_parents_;
   start.sosa = BigNatural(1);
+  start.parents_known = true;
   current_ = {start};
-  current_read_ = true;
   Gather();
   Accept();
   return true;
@@ -91,20 +91,31 @@ std::int32_t PedigreeEngine::FollowParents() {
   return Gather();
 }
 
+void PedigreeEngine::KnownParents(std::int32_t rin, const Parents& parents) {
+  if (rin < 1 || static_cast<std::size_t>(rin) >= kParentSlots) return;
+  const std::uint16_t index = next_index_[static_cast<std::size_t>(rin)];
+  if (index == 0) return;
+  PedigreeMember& member = current_[static_cast<std::size_t>(index) - 1];
+  member.parents = parents;
+  member.parents_known = true;
+}
+
 void PedigreeEngine::ReadParents() {
-  if (current_read_) return;
-  for (PedigreeMember& member : current_) member.parents = source_.ParentsOf(member.rin);
-  current_read_ = true;
+  for (PedigreeMember& member : current_) {
+    if (member.parents_known) continue;
+    member.parents = source_.ParentsOf(member.rin);
+    member.parents_known = true;
+  }
 }
 
 std::size_t PedigreeEngine::NextMember(std::int16_t rin, bool read_sex) {
-  std::int32_t& index = next_index_[static_cast<std::size_t>(rin)];
+  std::uint16_t& index = next_index_[static_cast<std::size_t>(rin)];
   if (index == 0) {
     PedigreeMember member;
     member.rin = rin;
     if (read_sex) member.sex = source_.Sex(rin);
     next_.push_back(std::move(member));
-    index = static_cast<std::int32_t>(next_.size());
+    index = static_cast<std::uint16_t>(next_.size());
   }
   return static_cast<std::size_t>(index) - 1;
 }
@@ -123,6 +134,12 @@ std::int32_t PedigreeEngine::Gather() {
   // Father and mother are told apart in generation 2 for the halves, and
   // everywhere for the Sosa numbers of ranked walls.
   const bool by_sex = first || rank_walls_;
+  // From here on the index holds the next generation.
+  for (const PedigreeMember& member : current_) {
+    if (member.rin >= 1 && static_cast<std::size_t>(member.rin) < kParentSlots) {
+      next_index_[static_cast<std::size_t>(member.rin)] = 0;
+    }
+  }
   for (const PedigreeMember& member : next_) next_index_[static_cast<std::size_t>(member.rin)] = 0;
   next_.clear();
   GenerationFigures figures;
@@ -159,9 +176,6 @@ std::int32_t PedigreeEngine::Gather() {
   // The list walk counts its entries in 32 bits.
   if (lines > kMostLines) RaiseError(kOverflow);
 
-  for (const PedigreeMember& member : current_) CountWall(member);
-  current_walls_counted_ = true;
-
   figures.lines = static_cast<std::int32_t>(lines);
   figures.different = static_cast<std::int32_t>(next_.size());
   figures.repeats = figures.lines - figures.different;
@@ -178,14 +192,14 @@ std::int32_t PedigreeEngine::Gather() {
 
 void PedigreeEngine::Accept() {
   if (figures_.totals.lines > kMostLines - next_figures_.lines) RaiseError(kOverflow);
-  for (const PedigreeMember& member : next_) {
-    reached_.Insert(static_cast<std::int16_t>(member.rin));
-    next_index_[static_cast<std::size_t>(member.rin)] = 0;
-  }
+  // A generation's walls count once the next one is shown, so that after an
+  // error they cover the same generations however the walk is driven.
+  for (const PedigreeMember& member : current_) CountWall(member);
+  // The index stays: it now tells where each member of the generation shown
+  // stands.
+  for (const PedigreeMember& member : next_) reached_.Insert(static_cast<std::int16_t>(member.rin));
   current_.swap(next_);
   next_.clear();
-  current_read_ = false;
-  current_walls_counted_ = false;
   figures_.generations.push_back(next_figures_);
   UpdateTotals(next_figures_);
 }
@@ -197,7 +211,6 @@ void PedigreeEngine::UpdateTotals(const GenerationFigures& generation) {
   totals.different = reached_.size();
   totals.last_generation = generation.generation;
   ecg_.Add(static_cast<std::uint32_t>(generation.lines), g - 1);
-  totals.ecg = ecg_.Fixed(kPlaces);
   // 2^(g-1) places fit the 32-bit count only up to generation 31.
   constexpr int kDeepestFull = 31;
   complete_so_far_ =
@@ -210,17 +223,13 @@ void PedigreeEngine::UpdateTotals(const GenerationFigures& generation) {
     completeness_[0] += std::int64_t{generation.father_side} << weight;
     completeness_[1] += std::int64_t{generation.mother_side} << weight;
   }
-  const auto [father, mother] = completeness_;
-  constexpr std::int64_t kHalfScale = 32;
-  totals.pci4 = RatioText(father * mother, kHalfScale * (father + mother));
-  totals.collapse = RatioText(totals.lines - totals.different, totals.lines);
 }
 
 void PedigreeEngine::CountWall(const PedigreeMember& member) {
   const auto missing =
       static_cast<int>(std::count(member.parents.begin(), member.parents.end(), 0));
   if (missing == 0) return;
-  std::int32_t& index = wall_index_[Slot(member.rin)];
+  std::uint16_t& index = wall_index_[Slot(member.rin)];
   if (index == 0) {
     Wall wall;
     wall.rin = member.rin;
@@ -234,7 +243,7 @@ void PedigreeEngine::CountWall(const PedigreeMember& member) {
     }
     wall.sosa = member.sosa;
     walls_.push_back(std::move(wall));
-    index = static_cast<std::int32_t>(walls_.size());
+    index = static_cast<std::uint16_t>(walls_.size());
   }
   Wall& wall = walls_[static_cast<std::size_t>(index) - 1];
   wall.lines += member.lines;
@@ -246,13 +255,19 @@ void PedigreeEngine::CountWall(const PedigreeMember& member) {
 }
 
 void PedigreeEngine::Finish(WalkEnding ending) {
-  if (ending != WalkEnding::kError && !figures_.totals.no_parents && !current_walls_counted_) {
+  if (ending != WalkEnding::kError && !figures_.totals.no_parents) {
     ReadParents();
     for (const PedigreeMember& member : current_) CountWall(member);
-    current_walls_counted_ = true;
   }
-  figures_.totals.ending = ending;
-  figures_.totals.brick_walls = static_cast<std::int32_t>(walls_.size());
+  WalkTotals& totals = figures_.totals;
+  totals.ending = ending;
+  totals.brick_walls = static_cast<std::int32_t>(walls_.size());
+  // The decimals are written once: the digits of ecg grow with the depth.
+  totals.ecg = ecg_.Fixed(kPlaces);
+  const auto [father, mother] = completeness_;
+  constexpr std::int64_t kHalfScale = 32;
+  totals.pci4 = RatioText(father * mother, kHalfScale * (father + mother));
+  totals.collapse = RatioText(totals.lines - totals.different, totals.lines);
   if (rank_walls_) RankWalls();
 }
 

@@ -19,8 +19,9 @@ struct PedigreeMember {
   std::int64_t lines = 0;         // the places it holds in this generation
   std::int64_t father_lines = 0;  // those in the father's half
   char sex = 0;                   // read where father and mother must be told apart
-  Parents parents{};              // once read
-  BigNatural sosa;                // the smallest of its places, when walls are ranked
+  Parents parents{};              // once known
+  bool parents_known = false;
+  BigNatural sosa;  // the smallest of its places, when walls are ranked
 };
 
 // The figures of a walk, worked out a generation at a time from how many
@@ -40,11 +41,16 @@ class PedigreeEngine {
   // next one; gives its lines, 0 when it is empty. Raises an overflow when
   // they pass 32 bits.
   std::int32_t FollowParents();
+  // The parents of `rin`, a member of the last generation shown, as a walk
+  // beside the engine read them: FollowParents takes them instead of
+  // reading them again.
+  void KnownParents(std::int32_t rin, const Parents& parents);
   // The generation FollowParents gathered is shown. Raises an overflow when
   // the total passes 32 bits.
   void Accept();
-  // The walk has ended. Brick walls cover the generations shown; after an
-  // error (kError) those whose parents were all read.
+  // The walk has ended: the totals' decimals and the brick walls are worked
+  // out. Brick walls cover the generations shown; after an error (kError)
+  // all but the last one.
   void Finish(WalkEnding ending);
 
   // The starting individual's valid parents, once Start has read them.
@@ -69,7 +75,7 @@ class PedigreeEngine {
   // The places of `member` in the current generation, added to its wall
   // when a parent of it is missing.
   void CountWall(const PedigreeMember& member);
-  // Reads each member's parents, once.
+  // Reads the parents of each member whose parents are not yet known.
   void ReadParents();
   // Where `rin` stands in next_, where it is made when new there.
   std::size_t NextMember(std::int16_t rin, bool read_sex);
@@ -86,12 +92,13 @@ class PedigreeEngine {
   Parents start_parents_{};
   std::vector<PedigreeMember> current_;
   std::vector<PedigreeMember> next_;
-  bool current_read_ = false;
-  bool current_walls_counted_ = false;
   GenerationFigures next_figures_;
-  // Where each RIN stands in next_ (plus one; 0 when absent), and in walls_.
-  std::vector<std::int32_t> next_index_;
-  std::vector<std::int32_t> wall_index_;
+  // Where each RIN stands (plus one; 0 when absent) among the members of
+  // the generation shown, and in next_ while it is gathered; in walls_.
+  // A generation holds at most 32767 different parents, and the walls are
+  // at most every RIN and the start: 16 bits suffice.
+  std::vector<std::uint16_t> next_index_;
+  std::vector<std::uint16_t> wall_index_;
   std::vector<Wall> walls_;
   RinSet reached_;  // every individual of generations 2 and up
   DyadicSum ecg_;

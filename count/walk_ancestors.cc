@@ -51,6 +51,7 @@ std::int32_t BuildList(WalkConsumer& consumer, std::string_view folder, const Li
   std::int32_t rin = 0;
   while (ReadListEntry(previous, rin)) {
     const Parents parents = ReadParents(folder, rin, highest_rin, individual, marriage);
+    consumer.ParentsRead(rin, parents);
     Add(count, ListParents(consumer, next, generation, parents));
   }
   next.file.Close();

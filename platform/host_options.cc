@@ -15,7 +15,7 @@ constexpr int kExitUsage = 2;
 constexpr char kUsage[] =
     "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [-h] [-V]\n"
     "       tallyroot [--drive X=DIR]... --count RIN|all [--database FOLDER] [--output FILE]\n"
-    "                 [--format text|csv|json|svg] [--list] [--cp437]\n";
+    "                 [--format text|csv|json|svg] [--list] [--brick-walls] [--cp437]\n";
 
 constexpr char kHelp[] =
     "Counts a person's ancestors, generation by generation, in a genealogy\n"
@@ -36,6 +36,8 @@ constexpr char kHelp[] =
     "  --output FILE      write to FILE instead of standard output\n"
     "  --format FORM      text (the report, default), csv, json or svg (a chart)\n"
     "  --list             csv and json: each generation's ancestors, one by one\n"
+    "  --brick-walls      text, csv and json: the ancestors with an unknown father or\n"
+    "                     mother, ranked by how much finding them would add\n"
     "  --cp437            text: the report file's own bytes and CR LF line ends\n";
 
 // Values getopt_long gives for the options that have no short form.
@@ -47,6 +49,7 @@ enum LongOnly : int {
   kOutput,
   kFormat,
   kList,
+  kBrickWalls,
   kCp437,
 };
 
@@ -60,6 +63,7 @@ constexpr option kOptions[] = {
     {"output", required_argument, nullptr, kOutput},
     {"format", required_argument, nullptr, kFormat},
     {"list", no_argument, nullptr, kList},
+    {"brick-walls", no_argument, nullptr, kBrickWalls},
     {"cp437", no_argument, nullptr, kCp437},
     {nullptr, 0, nullptr, 0},
 };
@@ -111,11 +115,13 @@ std::string OffendingOption(const std::vector<char*>& argv, int index) {
   return std::string("-") + static_cast<char>(optopt);
 }
 
-// The companions of --count make sense only with it, and --list and --cp437
-// only with the forms they change.
+// The companions of --count make sense only with it, and --list,
+// --brick-walls and --cp437 only with the forms they change.
 std::optional<std::string> BatchConflict(const HostOptions& options, bool companions) {
   if (!options.batch) {
-    if (companions) return "--database, --output, --format, --list and --cp437 go with --count";
+    if (companions) {
+      return "--database, --output, --format, --list, --brick-walls and --cp437 go with --count";
+    }
     return std::nullopt;
   }
   const BatchCountOptions& batch = *options.batch;
@@ -124,9 +130,16 @@ std::optional<std::string> BatchConflict(const HostOptions& options, bool compan
     if (batch.format == BatchFormat::kSvg) return "--count all writes text, csv or json";
     if (batch.list) return "--list goes with --count RIN";
     if (batch.cp437) return "--cp437 goes with --count RIN";
+    if (batch.brick_walls) return "--brick-walls goes with --count RIN";
   }
   if (batch.list && !tabular) return "--list goes with --format csv or json";
   if (batch.cp437 && batch.format != BatchFormat::kText) return "--cp437 goes with --format text";
+  if (batch.brick_walls && batch.format == BatchFormat::kSvg) {
+    return "--brick-walls goes with --format text, csv or json";
+  }
+  // Both replace the generations' rows, each with rows of its own.
+  if (batch.brick_walls && batch.list) return "--brick-walls and --list do not go together";
+  if (batch.brick_walls && batch.cp437) return "--cp437 goes with the report, not --brick-walls";
   return std::nullopt;
 }
 
@@ -207,6 +220,10 @@ HostOptions ParseHostOptions(const std::vector<std::string_view>& arguments, std
       }
       case kList:
         batch.list = true;
+        companions = true;
+        break;
+      case kBrickWalls:
+        batch.brick_walls = true;
         companions = true;
         break;
       case kCp437:

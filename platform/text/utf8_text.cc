@@ -32,4 +32,15 @@ std::string Utf8FromCp437(std::string_view cp437) {
   return text;
 }
 
+std::size_t Utf8Characters(std::string_view utf8) {
+  // Every byte but the continuation bytes 10xxxxxx starts a character.
+  constexpr unsigned char kContinuationMask = 0xC0;
+  constexpr unsigned char kContinuation = 0x80;
+  std::size_t characters = 0;
+  for (const char c : utf8) {
+    if ((static_cast<unsigned char>(c) & kContinuationMask) != kContinuation) ++characters;
+  }
+  return characters;
+}
+
 }  // namespace tallyroot

@@ -71,6 +71,11 @@ run --count all --database family/STH --format svg
 run --count 1x
 [[ $status == 2 && $out == "" && $err == "tallyroot: --count wants a RIN or all, not '1x'"$'\n'usage:* ]] ||
   fail "a bad RIN: $status $err"
+run --count 1 --database family/STH --brick-walls --format svg
+[[ $status == 2 && $out == "" && $err == "tallyroot: --brick-walls goes with --format text, csv or json"$'\n'usage:* ]] ||
+  fail "brick walls as a chart: $status $err"
+run --count 1 --database family/STH --brick-walls --format csv
+expect 0 $'rank,rin,name,birth,missing,generation,lines,sosa,weight\n1,2,",",,both,2,1,2,0.5\n2,3,",",,both,2,1,3,0.5' ""
 run -V
 [[ $status == 0 && $out == "tallyroot "* && $err == "" ]] || fail "-V: $status $out $err"
 [[ -z $(ls family/STH | grep -iv '\.dat$') ]] || fail "left behind: $(ls family/STH)"

@@ -200,6 +200,88 @@ TEST(CountWithoutScreen, ListGivesEachGenerationsIndividualsInRinOrder) {
   EXPECT_NE(json.find(R"("name": "Lee, \"Kit\", Mary")"), std::string::npos) << json;
 }
 
+BatchCountOptions WallsOptions(BatchFormat format) {
+  BatchCountOptions options = Options(1, format);
+  options.brick_walls = true;
+  return options;
+}
+
+TEST(CountWithoutScreen, BrickWallsAreRankedByWeightThenGenerationThenRin) {
+  TempFolder folder;
+  folder.Build(kCousins);
+  EXPECT_EQ(Count(folder, WallsOptions(BatchFormat::kCsv)).out,
+            "rank,rin,name,birth,missing,generation,lines,sosa,weight\n"
+            "1,4,\"Fenwick, Tom\",,both,3,1,4,0.25\n"
+            "2,7,\"Lee, Jo\",,both,3,1,7,0.25\n"
+            "3,8,\"Moor, Adam\",1850,both,4,2,10,0.25\n"
+            "4,9,\"Müller, Eva\",,both,4,2,11,0.25\n");
+  EXPECT_EQ(Count(folder, WallsOptions(BatchFormat::kJson)).out, R"({
+  "rin": 1,
+  "name": "Fenwick, Anna",
+  "date": "1995-03-07",
+  "brick_walls": [
+    {"rank": 1, "rin": 4, "name": "Fenwick, Tom", "birth": "", "missing": "both", "generation": 3, "lines": 1, "sosa": 4, "weight": 0.25},
+    {"rank": 2, "rin": 7, "name": "Lee, Jo", "birth": "", "missing": "both", "generation": 3, "lines": 1, "sosa": 7, "weight": 0.25},
+    {"rank": 3, "rin": 8, "name": "Moor, Adam", "birth": "1850", "missing": "both", "generation": 4, "lines": 2, "sosa": 10, "weight": 0.25},
+    {"rank": 4, "rin": 9, "name": "Müller, Eva", "birth": "", "missing": "both", "generation": 4, "lines": 2, "sosa": 11, "weight": 0.25}
+  ],
+  "ended": "complete"
+}
+)");
+  // Columns line up by the characters a person sees, ü being one.
+  EXPECT_EQ(Count(folder, WallsOptions(BatchFormat::kText)).out,
+            "Brick walls of Fenwick, Anna (RIN 1), counted 1995-03-07\n"
+            "Ancestors whose father or mother is unknown, ranked by how much finding them\n"
+            "would add to the equivalent complete generations (the weight).\n"
+            "\n"
+            "Rank  RIN  Name          Birth  Missing  Gen.  Lines  Sosa  Weight\n"
+            "   1    4  Fenwick, Tom         both        3      1     4    0.25\n"
+            "   2    7  Lee, Jo              both        3      1     7    0.25\n"
+            "   3    8  Moor, Adam    1850   both        4      2    10    0.25\n"
+            "   4    9  Müller, Eva          both        4      2    11    0.25\n");
+}
+
+TEST(CountWithoutScreen, BrickWallsSayHowTheCountEnded) {
+  TempFolder looped;
+  looped.Build(R"(
+    individual 1
+      parents 1
+    marriage 1 2 0
+    individual 2
+      parents 2
+    marriage 2 3 0
+    individual 3
+      parents 2)");
+  // RIN 3 is his own father, from generation 3 to the last one shown.
+  const BatchRun text = Count(looped, WallsOptions(BatchFormat::kText));
+  EXPECT_EQ(text.status, 0);
+  EXPECT_TRUE(
+      text.out.ends_with("\nCounting stopped after generation 60: the ancestry loops "
+                         "back on itself.\n"))
+      << text.out;
+  const BatchRun json = Count(looped, WallsOptions(BatchFormat::kJson));
+  EXPECT_NE(
+      json.out.find(
+          R"({"rank": 3, "rin": 3, "name": ",", "birth": "", "missing": "mother", "generation": 3, "lines": 58, "sosa": 4, "weight": 0.25})"),
+      std::string::npos)
+      << json.out;
+  EXPECT_TRUE(json.out.ends_with("],\n  \"ended\": \"loop\"\n}\n")) << json.out;
+
+  // RIN 2's parents' marriage has a negative number: error 63 in the walk.
+  TempFolder damaged;
+  damaged.Build(R"(
+    individual 1
+      parents 1
+    marriage 1 2 0
+    individual 2
+      parents -5)");
+  const BatchRun failed = Count(damaged, WallsOptions(BatchFormat::kJson));
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(failed.out.ends_with(
+      "\n  ],\n  \"ended\": \"error\",\n  \"error\": \"error 63 (bad record number)\"\n}\n"))
+      << failed.out;
+}
+
 TEST(CountWithoutScreen, RefusesWhatTheScreenRefusesWithStatusOneAndNoOutput) {
   TempFolder folder;
   folder.Build(R"(
@@ -307,14 +389,36 @@ TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {
   std::string cousins = kCousins;
   const std::string first_name = "surname Fenwick\n    given Anna";
   cousins.replace(cousins.find(first_name), first_name.size(), "surname Smith & <Sons>");
+  // The longest name a record can hold: four texts of 17 characters.
+  std::string longest = kCousins;
+  longest.replace(longest.find(first_name), first_name.size(),
+                  "surname Wolfeschlegelstei\n    given Hubert Blaine Wol | "
+                  "Maximilian Ottoka | Bartholomäus Jer");
   const struct {
     std::string description;
-    std::string shown;
+    std::vector<std::string> shown;
   } cases[] = {
-      {cousins, "Ancestors of Smith &amp; &lt;Sons&gt;, (RIN 1)"},
-      {kLoop, "the ancestry loops back on itself"},
+      {cousins,
+       {"Ancestors of Smith &amp; &lt;Sons&gt;, (RIN 1)",
+        "10 lines of descent, 8 different ancestors, 2 repeats, last generation 4.",
+        "Equivalent complete generations 2.500000, complete generations 2, pedigree "
+        "completeness (4 generations) 0.375000, collapse 0.200000, 4 brick walls.",
+        "8 places: 4 lines (2 new, 2 reached before), 4 parent unknown, 0 line ended"}},
+      {kTwoGenerations, {"8 lines of descent, 7 different ancestors, 1 repeat,"}},
+      {testing::Chain(2),
+       {"1 line of descent, 1 different ancestor, 0 repeats, last generation 2.", "2 brick walls",
+        "2 places: 1 line (1 new, 0 reached before), 1 parent unknown"}},
+      {kLoop, {"the ancestry loops back on itself"}},
+      {testing::Chain(1000),
+       {"Only generations 2 to 101 are drawn; the count reached generation 1000.", ">Gen. 101<",
+        "2^100 places: 1 line (1 new, 0 reached before), 1 parent unknown, "
+        "1267650600228229401496703205374 line ended"}},
+      {longest,
+       {"Ancestors of Wolfeschlegelstei, Hubert Blaine Wol Maximilian Ottoka Bartholomäus Jer "
+        "(RIN 1)</text>"}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown.front());
     TempFolder database;
     database.Build(c.description);
     BatchCountOptions options = Options(1, BatchFormat::kSvg);
@@ -322,10 +426,11 @@ TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {
     const BatchRun run = Count(database, options);
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string svg = ReadBytes(charts.File("chart.svg"));
-    for (const std::string& part : {c.shown, std::string("different individuals"),
-                                    std::string("missing parents"), std::string("1995-03-07")}) {
+    for (const std::string& part : c.shown) EXPECT_NE(svg.find(part), std::string::npos) << part;
+    for (const char* part : {"reached before", "parent unknown", "line ended", "1995-03-07"}) {
       EXPECT_NE(svg.find(part), std::string::npos) << part;
     }
+    EXPECT_EQ(svg.find(">Gen. 102<"), std::string::npos);
     const std::string render =
         "rsvg-convert -o '" + charts.File("chart.png") + "' '" + charts.File("chart.svg") + "'";
     EXPECT_EQ(std::system(render.c_str()), 0) << "rsvg-convert (librsvg2-bin) failed:\n" << svg;

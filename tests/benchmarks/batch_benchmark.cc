@@ -1,7 +1,8 @@
-// The memory of a count without the screen. Its tally keeps one set of
-// 32,768 bits for the generation being listed and one for the whole walk
-// (and, with --list, one counter per possible RIN), so its peak heap must
-// not grow with a generation's size. BM_BatchCount runs the csv and the json
+// The memory of a count without the screen. Its tally keeps an entry per
+// different individual of a generation, two tables of 32,768 16-bit places
+// and a set of 32,768 bits for the whole walk (and, with --list, one counter
+// per possible RIN), so its peak heap must not grow with a generation's
+// number of lines. BM_BatchCount runs the csv and the json
 // --list count on databases whose generations double up to half a million
 // entries and reports batch_peak_heap, the heap's peak during one count.
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "count/ancestor_tally.h"
 #include "count/record_pedigree_source.h"
+#include "count/walk_ancestors.h"
 #include "database/readers.h"
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
@@ -325,19 +327,21 @@ class FailingSource final : public PedigreeSource {
 
 TEST(WalkPedigree, AfterAnErrorTheFiguresHoldTheGenerationsCompleted) {
   TempFolder folder;
-  folder.Build(kCousinsChild);
+  folder.Build(kAncestorInTwoGenerations);
   const std::string database = folder.DatabaseFolder();
   IndividualRecord individual;
   MarriageRecord marriage;
   RecordPedigreeSource records(database, ReadHighestRin(database), individual, marriage);
-  FailingSource source(records, 6);
+  // RIN 10 stands in generation 4: reading its parents fails.
+  FailingSource source(records, 10);
   PedigreeFigures figures;
-  EXPECT_EQ(RaisedError([&] { WalkPedigree(source, 1, 13, {true, {}}, figures); }), kDeviceIoError);
+  EXPECT_EQ(RaisedError([&] { WalkPedigree(source, 1, 11, {true, {}}, figures); }), kDeviceIoError);
   const Walked walked = Describe(figures);
-  EXPECT_EQ(walked.generations.size(), 2U);
+  EXPECT_EQ(walked.generations.size(), 3U);
+  // The walls of every generation but the last one shown: 4, 5 and 7.
   EXPECT_EQ(walked.totals,
-            "error at 3: lines 6 different 6 ecg 2.000000 complete 2 pci4 0.250000 "
-            "collapse 0.000000 walls 0");
+            "error at 4: lines 8 different 7 ecg 2.250000 complete 2 pci4 0.300000 "
+            "collapse 0.125000 walls 3");
 }
 
 TEST(WalkPedigree, ProgressFollowsEachGeneration) {
@@ -358,6 +362,53 @@ TEST(WalkPedigree, ProgressFollowsEachGeneration) {
   // Unranked, the walls are counted but not listed.
   EXPECT_EQ(figures.totals.brick_walls, 4);
   EXPECT_TRUE(figures.walls.empty());
+}
+
+// Keeps what the tally hands on.
+class KeptFigures final : public TallySink {
+ public:
+  void Generation(const GenerationFigures& figures, const RinSet& /*individuals*/,
+                  const std::vector<std::int32_t>& /*lines_per_rin*/) override {
+    kept.generations.push_back(figures);
+  }
+  void Walls(const std::vector<BrickWall>& walls) override { kept.walls = walls; }
+  void End(const WalkTotals& totals) override { kept.totals = totals; }
+  PedigreeFigures kept;
+};
+
+// The engine driven by the list walk and the engine walking on its own give
+// the same figures for every individual the screen would count.
+TEST(WalkPedigree, EqualsTheEngineRidingOnTheListWalk) {
+  for (const std::string& description :
+       {std::string(kCousinsChild), std::string(kAncestorInTwoGenerations),
+        std::string(testing::kSmithFamily), Chain(70),
+        std::string("individual 1\n parents 1\nmarriage 1 2 2\nindividual 2\n parents 2\n"
+                    "marriage 2 3 1\nindividual 3\n sex D\n parents 1\n")}) {
+    TempFolder folder;
+    folder.Build(description);
+    const std::string database = folder.DatabaseFolder();
+    const std::int32_t highest = ReadHighestRin(database);
+    for (std::int32_t rin = 1; rin <= highest; ++rin) {
+      SCOPED_TRACE(description.substr(0, 40) + "... RIN " + std::to_string(rin));
+      IndividualRecord start;
+      ReadIndividual(database, rin, start);
+      if (start.sex == kDeletedSex || start.parents_marriage == 0) continue;
+
+      IndividualRecord individual;
+      MarriageRecord marriage;
+      RecordPedigreeSource source(database, highest, individual, marriage);
+      KeptFigures sink;
+      AncestorTally tally(sink, source, rin, false, true);
+      IndividualRecord walked;
+      MarriageRecord walked_marriage;
+      WalkAncestors(tally, database, rin, highest, start.parents_marriage, walked, walked_marriage);
+
+      const PedigreeFigures alone = WalkFiguresOf(folder, rin, true);
+      EXPECT_EQ(sink.kept.generations, alone.generations);
+      EXPECT_EQ(sink.kept.totals, alone.totals);
+      EXPECT_EQ(sink.kept.walls, alone.walls);
+    }
+  }
 }
 
 }  // namespace

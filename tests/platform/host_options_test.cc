@@ -21,7 +21,7 @@ Parsed Parse(const std::vector<std::string_view>& arguments) {
 }
 
 constexpr char kUsageStart[] = "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [-h] [-V]\n";
-constexpr char kUsageEnd[] = "[--format text|csv|json|svg] [--list] [--cp437]\n";
+constexpr char kUsageEnd[] = "[--format text|csv|json|svg] [--list] [--brick-walls] [--cp437]\n";
 
 TEST(ParseHostOptions, TakesTheOptionsItKnows) {
   const struct {
@@ -66,6 +66,9 @@ TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
   BatchCountOptions all;
   all.all = true;
   all.format = BatchFormat::kJson;
+  BatchCountOptions walls = defaults;
+  walls.brick_walls = true;
+  walls.format = BatchFormat::kJson;
   const struct {
     std::vector<std::string_view> arguments;
     BatchCountOptions batch;
@@ -80,6 +83,7 @@ TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
       {{"--count", "7", "--count", "12"}, defaults},
       {{"--count", "all", "--format", "json"}, all},
       {{"--count", "all", "--count", "12"}, defaults},
+      {{"--brick-walls", "--count", "12", "--format", "json"}, walls},
   };
   for (const auto& c : cases) {
     const Parsed parsed = Parse(c.arguments);
@@ -139,13 +143,22 @@ TEST(ParseHostOptions, RefusesAnythingElseWithTheUsageLineAndStatusTwo) {
       {{"--count", "all", "--format", "svg"}, "--count all writes text, csv or json"},
       {{"--count", "all", "--format", "csv", "--list"}, "--list goes with --count RIN"},
       {{"--count", "all", "--cp437"}, "--cp437 goes with --count RIN"},
+      {{"--count", "all", "--brick-walls"}, "--brick-walls goes with --count RIN"},
       {{"--count", "1", "--format", "xml"}, "--format wants text, csv, json or svg, not 'xml'"},
       {{"--count", "1", "--output="}, "--output needs a file name"},
       {{"--count", "1", "--list"}, "--list goes with --format csv or json"},
       {{"--count", "1", "--list", "--format", "svg"}, "--list goes with --format csv or json"},
       {{"--count", "1", "--cp437", "--format", "csv"}, "--cp437 goes with --format text"},
-      {{"--format", "csv"}, "--database, --output, --format, --list and --cp437 go with --count"},
-      {{"--database", "A:"}, "--database, --output, --format, --list and --cp437 go with --count"},
+      {{"--count", "1", "--brick-walls", "--format", "svg"},
+       "--brick-walls goes with --format text, csv or json"},
+      {{"--count", "1", "--brick-walls", "--list", "--format", "csv"},
+       "--brick-walls and --list do not go together"},
+      {{"--count", "1", "--brick-walls", "--cp437"},
+       "--cp437 goes with the report, not --brick-walls"},
+      {{"--format", "csv"},
+       "--database, --output, --format, --list, --brick-walls and --cp437 go with --count"},
+      {{"--brick-walls"},
+       "--database, --output, --format, --list, --brick-walls and --cp437 go with --count"},
   };
   for (const auto& c : cases) {
     const Parsed parsed = Parse(c.arguments);

@@ -9,9 +9,12 @@
 #include <string>
 
 #include "app/batch_formats.h"
+#include "app/batch_output.h"
 #include "app/batch_walls.h"
+#include "app/census.h"
 #include "app/main_flow.h"
 #include "app/refusals.h"
+#include "app/walk_progress.h"
 #include "count/ancestor_tally.h"
 #include "count/record_pedigree_source.h"
 #include "count/report.h"
@@ -20,6 +23,7 @@
 #include "count/report_lines.h"
 #include "count/walk_ancestors.h"
 #include "database/readers.h"
+#include "platform/descriptor_io.h"
 #include "platform/error_description.h"
 #include "platform/error_numbers.h"
 #include "platform/files/dos_path.h"
@@ -43,43 +47,6 @@ class NoPrinter final : public Printer {
  public:
   void Write(std::string_view /*bytes*/) override { RaiseError(kDeviceUnavailable); }
   void EndDocument() override {}
-};
-
-// Where the result goes: the named file, opened as a typed report file is,
-// or the stream.
-class BatchOutput {
- public:
-  BatchOutput(const std::string& output, std::string_view folder, std::ostream& out) : out_(out) {
-    if (!output.empty()) file_ = OpenReportFile(folder, output);
-  }
-  // Once a write has failed, nothing more goes in: the output's own error
-  // is on its way out, and an ending written after it would only add to a
-  // broken output.
-  void Write(std::string_view bytes) {
-    if (failed_) return;
-    try {
-      if (file_) {
-        file_->file.Write(bytes);
-      } else {
-        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      }
-    } catch (...) {
-      failed_ = true;
-      throw;
-    }
-  }
-  void Close() {
-    if (file_) {
-      file_->file.Close();
-    } else if (!out_.flush()) {
-      RaiseError(kDeviceIoError, "standard output");
-    }
-  }
-
- private:
-  std::ostream& out_;
-  std::unique_ptr<FileChannel> file_;
-  bool failed_ = false;
 };
 
 // The report file's bytes as UTF-8 text: CR LF becomes LF and every other
@@ -118,17 +85,19 @@ struct Start {
   IndividualRecord individual;
 };
 
-void Walk(WalkConsumer& consumer, const Start& start) {
+void Walk(WalkConsumer& consumer, const Start& start, ProgressLine& progress) {
   // The walk reads ancestors into its own buffers.
   IndividualRecord ancestor;
   MarriageRecord marriage;
-  WalkAncestors(consumer, start.folder, start.rin, start.highest_rin,
+  ProgressingWalk shown(consumer, progress);
+  WalkAncestors(shown, start.folder, start.rin, start.highest_rin,
                 start.individual.parents_marriage, ancestor, marriage);
 }
 
 // The report as "File and Screen" writes its file, made in a scratch folder
 // and then passed on; what was written stays when an error stops the walk.
-void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& output) {
+void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& output,
+                 ProgressLine& progress) {
   const ScratchFolder scratch;
   const std::string report_path = scratch.path() + kReportName;
   std::optional<RunTimeError> failure;
@@ -139,7 +108,7 @@ void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& 
       name_line = ReadNameLine(start.folder, start.individual, start.rin);
       WriteHeaderLines(console, ToFile(copy), name_line, DateLine(DateText(console)));
       CopyReport consumer(console, ToFile(copy));
-      Walk(consumer, start);
+      Walk(consumer, start, progress);
       copy.file.Close();
     } catch (const RunTimeError& error) {
       // Leaving the block puts out what was written, as after an error the
@@ -148,6 +117,7 @@ void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& 
     }
   }
   const std::string report = ReadWholeFile(report_path);
+  progress.Clear();
   output.Write(cp437 ? report : Utf8Report(report, name_line));
   if (failure) throw *failure;
 }
@@ -159,8 +129,13 @@ std::string IsoDate(const CalendarDate& date) {
 }
 
 std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& options,
-                                    const Start& start, BatchOutput& output) {
-  const BatchWrite write = [&output](std::string_view bytes) { output.Write(bytes); };
+                                    const Start& start, BatchOutput& output,
+                                    ProgressLine& progress) {
+  const BatchWrite write = [&output, &progress](std::string_view bytes) {
+    // Standard output may be the same terminal as the progress line.
+    progress.Clear();
+    output.Write(bytes);
+  };
   CountSubject subject;
   subject.rin = start.rin;
   subject.name = Utf8FromCp437(ReadJoinedNames(start.folder, start.individual));
@@ -199,8 +174,8 @@ class EndAfterWalk final : public TallySink {
 // The figures of the walk in csv, json or svg; the output ends once, complete
 // or with the error.
 WalkEnding CountToTally(Console& console, const BatchCountOptions& options, const Start& start,
-                        BatchOutput& output) {
-  const std::unique_ptr<BatchSink> sink = MakeSink(console, options, start, output);
+                        BatchOutput& output, ProgressLine& progress) {
+  const std::unique_ptr<BatchSink> sink = MakeSink(console, options, start, output, progress);
   // The engine reads the ancestors into buffers of its own, beside the walk's.
   IndividualRecord individual;
   MarriageRecord marriage;
@@ -208,7 +183,7 @@ WalkEnding CountToTally(Console& console, const BatchCountOptions& options, cons
   EndAfterWalk held(*sink);
   AncestorTally tally(held, source, start.rin, options.list, options.brick_walls);
   try {
-    Walk(tally, start);
+    Walk(tally, start, progress);
   } catch (const RunTimeError& error) {
     WalkTotals so_far = tally.Stopped();
     so_far.ending = WalkEnding::kError;
@@ -228,8 +203,9 @@ int Failed(std::ostream& err, const RunTimeError& error) {
   return Refused(err, DescribeError(error));
 }
 
-int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
-          std::ostream& err) {
+int Count(Console& console, const BatchCountOptions& options, std::ostream& out, std::ostream& err,
+          ProgressLine& progress) {
+  if (options.all) return CountEveryone(options, IsoDate(console.today()), out, err, progress);
   Start start;
   start.folder = DatabaseFolderFromReply(options.database);
   start.rin = options.rin;
@@ -244,11 +220,12 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
   // leaves it, standard output at exit.
   BatchOutput output(options.output, start.folder, out);
   if (options.format == BatchFormat::kText && !options.brick_walls) {
-    CountToText(console, start, options.cp437, output);
+    CountToText(console, start, options.cp437, output, progress);
   } else {
-    const WalkEnding ending = CountToTally(console, options, start, output);
+    const WalkEnding ending = CountToTally(console, options, start, output, progress);
     // Only csv has no place of its own to say so.
     if (ending == WalkEnding::kLoop && options.format == BatchFormat::kCsv) {
+      progress.Clear();
       err << "tallyroot: " << kLoopMessage << '\n';
     }
   }
@@ -259,12 +236,19 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
 }  // namespace
 
 int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::ostream& out,
-                       std::ostream& err) {
+                       std::ostream& err, ProgressLine& progress) {
   try {
-    return Count(console, options, out, err);
+    return Count(console, options, out, err, progress);
   } catch (const RunTimeError& error) {
+    progress.Clear();
     return Failed(err, error);
   }
+}
+
+int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::ostream& out,
+                       std::ostream& err) {
+  ProgressLine hidden(err, false);
+  return CountWithoutScreen(console, options, out, err, hidden);
 }
 
 int RunBatchCount(const BatchCountOptions& options) {
@@ -272,7 +256,8 @@ int RunBatchCount(const BatchCountOptions& options) {
   NoPrinter no_printer;
   Console console(no_terminal, no_printer);
   StandardOutput out;
-  const int status = CountWithoutScreen(console, options, out, std::cerr);
+  ProgressLine progress(std::cerr, StandardErrorIsTerminal());
+  const int status = CountWithoutScreen(console, options, out, std::cerr, progress);
   // What a count that failed wrote before its error still goes out, unless
   // standard output is what failed.
   if (!out.good()) return status;

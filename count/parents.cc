@@ -21,10 +21,14 @@ Parents ValidParents(const MarriageRecord& marriage, std::int32_t highest_rin) {
   return parents;
 }
 
+bool LeadsToParents(const IndividualRecord& individual) {
+  return individual.sex != kDeletedSex && individual.parents_marriage != 0;
+}
+
 Parents ReadParents(std::string_view folder, std::int32_t rin, std::int32_t highest_rin,
                     IndividualRecord& individual, MarriageRecord& marriage) {
   ReadIndividual(folder, rin, individual);
-  if (individual.sex == kDeletedSex || individual.parents_marriage == 0) return {};
+  if (!LeadsToParents(individual)) return {};
   ReadMarriage(folder, individual.parents_marriage, marriage);
   return ValidParents(marriage, highest_rin);
 }

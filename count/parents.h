@@ -17,6 +17,10 @@ using Parents = std::array<std::int16_t, 2>;
 // as negative and count as missing.
 Parents ValidParents(const MarriageRecord& marriage, std::int32_t highest_rin);
 
+// Whether the walk goes on from `individual` to its parents: it is not
+// deleted and has a parents' marriage.
+bool LeadsToParents(const IndividualRecord& individual);
+
 // Reads individual `rin` and, unless it is deleted or has no parents'
 // marriage, that marriage: the individual's valid parents.
 Parents ReadParents(std::string_view folder, std::int32_t rin, std::int32_t highest_rin,

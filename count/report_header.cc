@@ -53,16 +53,26 @@ struct NameTexts {
   std::string surname, given1, given2, given3;
 };
 
-NameTexts ReadNameTexts(std::string_view folder, const IndividualRecord& individual) {
+NameTexts NameTextsOf(const IndividualRecord& individual, const NameTextOf& name_text) {
   NameTexts texts;
-  texts.surname = ReadNameText(folder, individual.surname_node);
-  texts.given1 = ReadNameText(folder, individual.given1_node);
-  texts.given2 = ReadNameText(folder, individual.given2_node);
-  texts.given3 = ReadNameText(folder, individual.given3_node);
+  texts.surname = name_text(individual.surname_node);
+  texts.given1 = name_text(individual.given1_node);
+  texts.given2 = name_text(individual.given2_node);
+  texts.given3 = name_text(individual.given3_node);
   return texts;
 }
 
+NameTexts ReadNameTexts(std::string_view folder, const IndividualRecord& individual) {
+  return NameTextsOf(individual,
+                     [folder](std::int16_t node) { return ReadNameText(folder, node); });
+}
+
 }  // namespace
+
+std::string JoinedNamesOf(const IndividualRecord& individual, const NameTextOf& name_text) {
+  const NameTexts texts = NameTextsOf(individual, name_text);
+  return JoinedNames(texts.surname, texts.given1, texts.given2, texts.given3);
+}
 
 std::string ReadJoinedNames(std::string_view folder, const IndividualRecord& individual) {
   const NameTexts texts = ReadNameTexts(folder, individual);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,13 @@ std::string JoinedNames(std::string_view surname, std::string_view given1, std::
 // than kWidestNameLine has its names cut.
 std::string NameLine(std::string_view surname, std::string_view given1, std::string_view given2,
                      std::string_view given3, std::int32_t rin);
+
+// Gives the text of a name node, as ReadNameText does.
+using NameTextOf = std::function<std::string(std::int16_t node)>;
+
+// The joined names of `individual`, its four name texts taken from
+// `name_text` in their order.
+std::string JoinedNamesOf(const IndividualRecord& individual, const NameTextOf& name_text);
 
 // The joined names of `individual`, its four name texts read from NAME2.DAT
 // in `folder` in their order.

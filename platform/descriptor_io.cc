@@ -86,4 +86,8 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) != 0; }
+
+bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) != 0; }
+
 }  // namespace tallyroot

@@ -39,4 +39,9 @@ std::string DescriptorPath(int descriptor);
 // nothing. Async-signal-safe.
 bool WriteAll(int descriptor, std::string_view bytes);
 
+// Whether standard error, or standard output, is a terminal: a progress
+// line is worth showing only on one that is not also the output.
+bool StandardErrorIsTerminal();
+bool StandardOutputIsTerminal();
+
 }  // namespace tallyroot

@@ -14,7 +14,7 @@ constexpr int kExitUsage = 2;
 
 constexpr char kUsage[] =
     "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [-h] [-V]\n"
-    "       tallyroot [--drive X=DIR]... --count RIN [--database FOLDER] [--output FILE]\n"
+    "       tallyroot [--drive X=DIR]... --count RIN|all [--database FOLDER] [--output FILE]\n"
     "                 [--format text|csv|json|svg] [--list] [--brick-walls] [--cp437]\n";
 
 constexpr char kHelp[] =
@@ -30,6 +30,7 @@ constexpr char kHelp[] =
     "\n"
     "Counting without the screen:\n"
     "  --count RIN        count the ancestors of RIN, write the result and end\n"
+    "  --count all        one row of figures for every individual (text, csv, json)\n"
     "  --database FOLDER  the database folder, a DOS path or a Linux folder\n"
     "                     (default: the working folder)\n"
     "  --output FILE      write to FILE instead of standard output\n"
@@ -125,6 +126,12 @@ std::optional<std::string> BatchConflict(const HostOptions& options, bool compan
   }
   const BatchCountOptions& batch = *options.batch;
   const bool tabular = batch.format == BatchFormat::kCsv || batch.format == BatchFormat::kJson;
+  if (batch.all) {
+    if (batch.format == BatchFormat::kSvg) return "--count all writes text, csv or json";
+    if (batch.list) return "--list goes with --count RIN";
+    if (batch.cp437) return "--cp437 goes with --count RIN";
+    if (batch.brick_walls) return "--brick-walls goes with --count RIN";
+  }
   if (batch.list && !tabular) return "--list goes with --format csv or json";
   if (batch.cp437 && batch.format != BatchFormat::kText) return "--cp437 goes with --format text";
   if (batch.brick_walls && batch.format == BatchFormat::kSvg) {
@@ -183,9 +190,12 @@ HostOptions ParseHostOptions(const std::vector<std::string_view>& arguments, std
         break;
       case kCount: {
         const std::optional<std::int32_t> rin = ParseRin(value);
-        if (!rin)
-          return Refuse(options, err, "--count wants a RIN, not '" + std::string(value) + "'");
-        batch.rin = *rin;
+        batch.all = value == "all";
+        if (!rin && !batch.all) {
+          return Refuse(options, err,
+                        "--count wants a RIN or all, not '" + std::string(value) + "'");
+        }
+        batch.rin = rin.value_or(0);
         counting = true;
         break;
       }

@@ -22,6 +22,7 @@ enum class BatchFormat { kText, kCsv, kJson, kSvg };
 // --count RIN and its companions: the count without the screen.
 struct BatchCountOptions {
   std::int32_t rin = 0;
+  bool all = false;  // --count all: one row for every individual (the census)
   // --database FOLDER: a DOS path or a Linux folder; empty means the working
   // folder.
   std::string database;

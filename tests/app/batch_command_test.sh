@@ -58,8 +58,18 @@ expect 1 "" "tallyroot: Individual record is deleted."
 run --count 1 --database gone
 expect 1 "" "tallyroot: error 76 (path not found): $work/gone"
 
+# The census: a row for each individual not deleted, and no progress line
+# where standard error is no terminal.
+run --count all --database family/STH --format csv
+expect 0 $'rin,name,birth,ended,last_generation,lines,different,ecg,complete_generations,pci4,collapse,brick_walls
+1,",",,complete,2,2,2,1.000000,1,0.000000,0.000000,2
+2,",",,no parents,1,0,0,0.000000,0,0.000000,0.000000,0' ""
+run --count all --database family/STH --format svg
+[[ $status == 2 && $out == "" && $err == "tallyroot: --count all writes text, csv or json"$'\n'usage:* ]] ||
+  fail "a census as svg: $status $err"
+
 run --count 1x
-[[ $status == 2 && $out == "" && $err == "tallyroot: --count wants a RIN, not '1x'"$'\n'usage:* ]] ||
+[[ $status == 2 && $out == "" && $err == "tallyroot: --count wants a RIN or all, not '1x'"$'\n'usage:* ]] ||
   fail "a bad RIN: $status $err"
 run --count 1 --database family/STH --brick-walls --format svg
 [[ $status == 2 && $out == "" && $err == "tallyroot: --brick-walls goes with --format text, csv or json"$'\n'usage:* ]] ||

@@ -19,51 +19,10 @@ namespace tallyroot {
 namespace {
 
 using testing::Chain;
+using testing::kAncestorInTwoGenerations;
+using testing::kCousinsChild;
 using testing::RaisedError;
 using testing::TempFolder;
-
-// A child of first cousins: the father's mother (5) and the mother's father
-// (6) are brother and sister, children of 8 and 9.
-constexpr const char* kCousinsChild = R"(
-  individual 1
-    parents 1
-  marriage 1 2 3
-  individual 2
-    sex M
-    parents 2
-  individual 3
-    sex F
-    parents 3
-  marriage 2 4 5
-  marriage 3 6 7
-  individual 4
-    sex M
-    parents 4
-  individual 5
-    sex F
-    parents 5
-  individual 6
-    sex M
-    parents 5
-  individual 7
-    sex F
-    parents 6
-  marriage 4 10 11
-  marriage 5 8 9
-  marriage 6 12 13
-  individual 8
-    sex M
-  individual 9
-    sex F
-  individual 10
-    sex M
-  individual 11
-    sex F
-  individual 12
-    sex M
-  individual 13
-    sex F
-)";
 
 struct Walked {
   std::vector<std::string> generations;
@@ -233,38 +192,6 @@ TEST(WalkPedigree, SingleParentIsPlacedBySexElseBySpouseField) {
         << walked.walls[0];
   }
 }
-
-// 4 is a grandfather on the father's side and a great-grandfather on the
-// mother's: he is new only in generation 3.
-constexpr const char* kAncestorInTwoGenerations = R"(
-  individual 1
-    parents 1
-  marriage 1 2 3
-  individual 2
-    sex M
-    parents 2
-  individual 3
-    sex F
-    parents 3
-  marriage 2 4 5
-  marriage 3 6 7
-  individual 4
-    sex M
-  individual 5
-    sex F
-  individual 6
-    sex M
-    parents 4
-  individual 7
-    sex F
-  marriage 4 4 10
-  individual 10
-    sex F
-    parents 5
-  marriage 5 11 0
-  individual 11
-    sex M
-)";
 
 TEST(WalkPedigree, AnAncestorInTwoGenerationsIsNewOnceAndOneWall) {
   const Walked walked = WalkOf(kAncestorInTwoGenerations);

@@ -63,6 +63,9 @@ TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
   BatchCountOptions svg = defaults;
   svg.format = BatchFormat::kSvg;
   svg.database = "";
+  BatchCountOptions all;
+  all.all = true;
+  all.format = BatchFormat::kJson;
   BatchCountOptions walls = defaults;
   walls.brick_walls = true;
   walls.format = BatchFormat::kJson;
@@ -78,6 +81,8 @@ TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
       {{"--count", "12", "--cp437"}, cp437},
       {{"--count", "12", "--format", "svg", "--database="}, svg},
       {{"--count", "7", "--count", "12"}, defaults},
+      {{"--count", "all", "--format", "json"}, all},
+      {{"--count", "all", "--count", "12"}, defaults},
       {{"--brick-walls", "--count", "12", "--format", "json"}, walls},
   };
   for (const auto& c : cases) {
@@ -131,9 +136,14 @@ TEST(ParseHostOptions, RefusesAnythingElseWithTheUsageLineAndStatusTwo) {
       {{"--help=yes"}, "option --help takes no value"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
       {{"--count"}, "option --count needs a value"},
-      {{"--count", "12x"}, "--count wants a RIN, not '12x'"},
-      {{"--count", ""}, "--count wants a RIN, not ''"},
-      {{"--count", "99999999999"}, "--count wants a RIN, not '99999999999'"},
+      {{"--count", "12x"}, "--count wants a RIN or all, not '12x'"},
+      {{"--count", ""}, "--count wants a RIN or all, not ''"},
+      {{"--count", "99999999999"}, "--count wants a RIN or all, not '99999999999'"},
+      {{"--count", "ALL"}, "--count wants a RIN or all, not 'ALL'"},
+      {{"--count", "all", "--format", "svg"}, "--count all writes text, csv or json"},
+      {{"--count", "all", "--format", "csv", "--list"}, "--list goes with --count RIN"},
+      {{"--count", "all", "--cp437"}, "--cp437 goes with --count RIN"},
+      {{"--count", "all", "--brick-walls"}, "--brick-walls goes with --count RIN"},
       {{"--count", "1", "--format", "xml"}, "--format wants text, csv, json or svg, not 'xml'"},
       {{"--count", "1", "--output="}, "--output needs a file name"},
       {{"--count", "1", "--list"}, "--list goes with --format csv or json"},

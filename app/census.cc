@@ -1,0 +1,88 @@
+#include "app/census.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/batch_output.h"
+#include "app/census_formats.h"
+#include "app/main_flow.h"
+#include "count/report_header.h"
+#include "count/snapshot_pedigree_source.h"
+#include "count/walk_pedigree.h"
+#include "platform/interruption.h"
+#include "platform/run_time_error.h"
+#include "platform/text/utf8_text.h"
+
+namespace tallyroot {
+namespace {
+
+constexpr int kCounted = 0;
+constexpr int kRowFailed = 1;
+
+// The row of `rin`: its name is read first and its walk then, as a single
+// count does, so that both stop at the same error.
+CensusRow RowOf(const DatabaseSnapshot& snapshot, SnapshotPedigreeSource& source,
+                std::int32_t rin) {
+  CensusRow row;
+  row.rin = rin;
+  const IndividualRecord individual = snapshot.Individual(rin);
+  PedigreeFigures figures;
+  try {
+    row.name = Utf8FromCp437(JoinedNamesOf(
+        individual, [&snapshot](std::int16_t node) { return snapshot.NameText(node); }));
+    row.birth = BirthText(individual);
+    WalkPedigree(source, rin, snapshot.highest_rin(), PedigreeOptions{}, figures);
+  } catch (const RunTimeError& error) {
+    // The row says how its walk ended; the census goes on with the next.
+    row.error = error.number;
+  }
+  row.totals = figures.totals;
+  return row;
+}
+
+}  // namespace
+
+std::int32_t HighestCensusRin(const DatabaseSnapshot& snapshot) {
+  return std::min<std::int32_t>(snapshot.highest_rin(), std::numeric_limits<std::int16_t>::max());
+}
+
+int CountEveryone(const BatchCountOptions& options, const std::string& date, std::ostream& out,
+                  std::ostream& err, ProgressLine& progress) {
+  const std::string folder = DatabaseFolderFromReply(options.database);
+  const DatabaseSnapshot snapshot(folder);
+  const std::int32_t highest = HighestCensusRin(snapshot);
+  std::vector<std::int32_t> people;
+  for (std::int32_t rin = 1; rin <= highest; ++rin) {
+    if (snapshot.Individual(rin).sex != kDeletedSex) people.push_back(rin);
+  }
+
+  BatchOutput output(options.output, folder, out);
+  const std::unique_ptr<CensusSink> sink = MakeCensusSink(
+      options.format,
+      [&output, &progress](std::string_view bytes) {
+        // Standard output may be the same terminal as the progress line.
+        progress.Clear();
+        output.Write(bytes);
+      },
+      date);
+  SnapshotPedigreeSource source(snapshot);
+  std::int32_t errors = 0;
+  for (std::size_t done = 0; done < people.size(); ++done) {
+    ThrowIfInterrupted();
+    const CensusRow row = RowOf(snapshot, source, people[done]);
+    if (row.error != 0) ++errors;
+    sink->Row(row);
+    if (progress.Due()) {
+      progress.Show(PeopleProgress(static_cast<std::int64_t>(done + 1),
+                                   static_cast<std::int64_t>(people.size()), progress.Elapsed()));
+    }
+  }
+  sink->End(errors);
+  output.Close();
+  progress.Clear();
+  if (errors == 0) return kCounted;
+  err << "tallyroot: " << errors << " of " << people.size() << " rows ended in an error\n";
+  return kRowFailed;
+}
+
+}  // namespace tallyroot

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/batch_formats.h"
+#include "count/pedigree_figures.h"
+#include "platform/host_options.h"
+
+namespace tallyroot {
+
+// One individual of the census: who, and the measures of their walk.
+struct CensusRow {
+  std::int32_t rin = 0;
+  std::string name;   // UTF-8, joined as the report's name line
+  std::string birth;  // as BirthText gives it
+  WalkTotals totals;  // after an error, of the generations completed
+  int error = 0;      // the run-time error that ended the walk, 0 for none
+};
+
+// How the row's walk ended: complete, loop, no parents, or error N.
+std::string EndedText(const CensusRow& row);
+
+// The census's rows written in one form.
+class CensusSink {
+ public:
+  virtual ~CensusSink() = default;
+  virtual void Row(const CensusRow& row) = 0;
+  // After the last row; `errors` rows ended in an error.
+  virtual void End(std::int32_t errors) = 0;
+};
+
+// csv: a header row, then one row per individual. json: one object with the
+// date, the people in RIN order and the number of rows in error, every key
+// in a fixed order. text: an aligned table, written at the end.
+std::unique_ptr<CensusSink> MakeCensusSink(BatchFormat format, const BatchWrite& write,
+                                           const std::string& date);
+
+}  // namespace tallyroot

@@ -1,0 +1,179 @@
+// The census gives, for every individual, exactly the figures a single
+// count of that individual gives: every person of every family the tests
+// build, the sample and a made-up population, damaged ones included.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/batch_count.h"
+#include "database/readers.h"
+#include "tests/count/families.h"
+#include "tests/damaged/sound_family.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_console.h"
+#include "tools/made_up_family.h"
+
+namespace tallyroot {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::TestConsole;
+
+const std::filesystem::path kSample =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "sample";
+
+// The members of one flat JSON object, `{"key": value, ...}`, beginning at
+// `at`, each value as its text stands (a string without its quotes).
+std::map<std::string, std::string> FlatObject(std::string_view json, std::size_t at) {
+  std::map<std::string, std::string> members;
+  std::size_t i = json.find('{', at) + 1;
+  while (json[i] != '}') {
+    const std::size_t key_start = json.find('"', i) + 1;
+    const std::size_t key_end = json.find('"', key_start);
+    std::size_t value = json.find(": ", key_end) + 2;
+    std::string text;
+    if (json[value] == '"') {
+      for (++value; json[value] != '"'; ++value) {
+        if (json[value] == '\\') ++value;
+        text += json[value];
+      }
+      ++value;
+    } else {
+      const std::size_t end = json.find_first_of(",}\n", value);
+      text = json.substr(value, end - value);
+      value = end;
+    }
+    members[std::string(json.substr(key_start, key_end - key_start))] = text;
+    i = json.find_first_not_of(" \n", json[value] == ',' ? value + 1 : value);
+  }
+  return members;
+}
+
+struct Run {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+Run CountOf(const TempFolder& folder, BatchCountOptions options) {
+  options.database = folder.DatabaseFolder();
+  options.format = BatchFormat::kJson;
+  TestConsole test;
+  std::ostringstream out;
+  std::ostringstream err;
+  Run run;
+  run.status = CountWithoutScreen(test.console, options, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+// The census's rows by RIN.
+std::map<std::int32_t, std::map<std::string, std::string>> CensusRows(const TempFolder& folder) {
+  BatchCountOptions options;
+  options.all = true;
+  const Run census = CountOf(folder, options);
+  std::map<std::int32_t, std::map<std::string, std::string>> rows;
+  for (std::size_t at = census.out.find("\n    {"); at != std::string::npos;
+       at = census.out.find("\n    {", at + 1)) {
+    auto row = FlatObject(census.out, at);
+    rows[std::stoi(row.at("rin"))] = row;
+  }
+  return rows;
+}
+
+constexpr const char* kTotals[] = {"last_generation",      "lines", "different", "ecg",
+                                   "complete_generations", "pci4",  "collapse",  "brick_walls"};
+
+// Every individual's census row against the single count of it.
+void ExpectCensusEqualsSingleCounts(const TempFolder& folder) {
+  const auto rows = CensusRows(folder);
+  const std::int32_t highest = ReadHighestRin(folder.DatabaseFolder());
+  for (std::int32_t rin = 1; rin <= highest; ++rin) {
+    SCOPED_TRACE("RIN " + std::to_string(rin));
+    BatchCountOptions options;
+    options.rin = rin;
+    const Run single = CountOf(folder, options);
+    const auto row = rows.find(rin);
+    if (single.err.ends_with("deleted.\n")) {
+      EXPECT_EQ(row, rows.end());
+      continue;
+    }
+    ASSERT_NE(row, rows.end()) << single.err;
+    const std::map<std::string, std::string>& census = row->second;
+    const std::string& ended = census.at("ended");
+    if (single.out.empty()) {
+      // Refused for having no parents' marriage, or stopped by an error
+      // before the first line: the census row is all zeros.
+      if (ended.starts_with("error ")) {
+        EXPECT_TRUE(single.err.starts_with("tallyroot: " + ended + " (")) << single.err;
+      } else {
+        EXPECT_EQ(ended, "no parents");
+        EXPECT_EQ(single.err, "tallyroot: Individual has no parents.\n");
+      }
+      EXPECT_EQ(census.at("lines"), "0");
+      continue;
+    }
+    const auto totals = FlatObject(single.out, single.out.find("\"totals\": {"));
+    for (const char* key : kTotals) EXPECT_EQ(census.at(key), totals.at(key)) << key;
+    const std::string single_ended =
+        FlatObject("{" + single.out.substr(single.out.find("\"ended\"")), 0).at("ended");
+    if (single_ended == "error") {
+      EXPECT_EQ(single.status, 1);
+      EXPECT_TRUE(single.err.starts_with("tallyroot: " + ended + " (")) << single.err;
+    } else if (single.out.find("\"generations\": []") != std::string::npos) {
+      EXPECT_EQ(ended, "no parents");
+    } else {
+      EXPECT_EQ(ended, single_ended);
+    }
+  }
+}
+
+TEST(CensusEquality, EveryRowEqualsTheSingleCountOfItsIndividual) {
+  const std::string sound(testing::kSoundFamily);
+  const struct {
+    const char* name;
+    std::string description;
+  } families[] = {
+      {"three generations", testing::kSmithFamily},
+      {"a chain of seventy", testing::Chain(70)},
+      {"cousins who married", testing::kCousins},
+      {"a child of first cousins", testing::kCousinsChild},
+      {"a deleted ancestor and missing parents", testing::kDeletedAndMissing},
+      {"an ancestor in two generations", testing::kTwoGenerations},
+      {"an ancestor on both sides", testing::kAncestorInTwoGenerations},
+      {"a loop", testing::kLoop},
+      {"the start is his own grandfather",
+       "individual 1\n parents 1\nmarriage 1 2 0\nindividual 2\n parents 2\nmarriage 2 1 0\n"},
+      {"the mother stored first, the father second",
+       "individual 1\n parents 1\nmarriage 1 2 3\nindividual 2\n sex F\n parents 2\n"
+       "individual 3\n sex M\nmarriage 2 4 0\nindividual 4\n sex M\n"},
+      {"a parents' marriage with no valid parent",
+       "individual 1\n parents 1\nmarriage 1 0 5\nindividual 2\n"},
+      {"a negative parents' marriage",
+       "individual 1\n parents 1\nmarriage 1 2 3\n"
+       "individual 2\n parents -5\nindividual 3\n"},
+      {"a negative name node", sound + "raw INDIV2.DAT 92 FF FF\n"},
+      {"a parent value of 32768 or more", sound + "raw MARR2.DAT 28 40 9C\n"},
+      {"a parents' marriage past the end", sound + "raw INDIV2.DAT 170 F4 01\n"},
+      {"a header claiming more individuals", sound + "header \"    9     \"\n"},
+      {"the sample family", ReadBytes((kSample / "family.txt").string())},
+      {"a made-up population", MadeUpFamily(400, 7)},
+  };
+  for (const auto& family : families) {
+    SCOPED_TRACE(family.name);
+    TempFolder folder;
+    folder.Build(family.description);
+    ExpectCensusEqualsSingleCounts(folder);
+  }
+}
+
+}  // namespace
+}  // namespace tallyroot

@@ -1,0 +1,85 @@
+#include "app/progress_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/batch_count.h"
+#include "tests/count/families.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_console.h"
+
+namespace tallyroot {
+namespace {
+
+TEST(ProgressLine, WritesOverItselfAtMostTenTimesASecondAndClearsAtTheEnd) {
+  std::int64_t now = 5000;
+  std::ostringstream err;
+  {
+    ProgressLine line(err, true, [&] { return now; });
+    line.Show("too soon");
+    now += 99;
+    line.Show("still too soon");
+    now += 1;
+    EXPECT_EQ(line.Elapsed(), 100);
+    line.Show("a long first line");
+    now += 50;
+    line.Show("skipped");
+    now += 50;
+    line.Show("short");
+  }
+  EXPECT_EQ(err.str(), "\ra long first line\rshort            \r     \r");
+}
+
+TEST(ProgressLine, WritesNothingWhenNotShown) {
+  std::int64_t now = 0;
+  std::ostringstream err;
+  {
+    ProgressLine line(err, false, [&] { return now; });
+    now += 1000;
+    EXPECT_FALSE(line.Due());
+    line.Show("hidden");
+    line.Clear();
+  }
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(ProgressLine, TellsPeopleDoneAndTheRateOrTheGenerationReached) {
+  EXPECT_EQ(PeopleProgress(0, 200, 0), "[....................] 0 of 200 people, 0 a second");
+  EXPECT_EQ(PeopleProgress(150, 200, 500),
+            "[###############.....] 150 of 200 people, 300 a second");
+  EXPECT_EQ(PeopleProgress(0, 0, 10), "[####################] 0 of 0 people, 0 a second");
+  EXPECT_EQ(WalkProgress(23, 1048574), "generation 23, 1048574 list entries so far");
+}
+
+// What a single count of a chain of eight writes on a shown progress line
+// when each look at the clock takes `step` milliseconds.
+std::string SingleCountProgress(std::int64_t step) {
+  testing::TempFolder folder;
+  folder.Build(testing::Chain(8));
+  BatchCountOptions options;
+  options.rin = 1;
+  options.format = BatchFormat::kCsv;
+  options.database = folder.DatabaseFolder();
+  testing::TestConsole test;
+  std::ostringstream out;
+  std::ostringstream err;
+  std::int64_t now = 0;
+  ProgressLine progress(err, true, [&now, step] { return now += step; });
+  EXPECT_EQ(CountWithoutScreen(test.console, options, out, err, progress), 0);
+  progress.Clear();
+  return err.str();
+}
+
+TEST(ProgressLine, ASingleCountShowsTheGenerationReachedOnceItHasRunASecond) {
+  const std::string slow = SingleCountProgress(150);
+  EXPECT_NE(slow.find("\rgeneration "), std::string::npos) << slow;
+  EXPECT_NE(slow.find(" list entries so far"), std::string::npos) << slow;
+  EXPECT_TRUE(slow.ends_with('\r')) << slow;
+  // Due every few entries, but the walk ends within its first second.
+  EXPECT_EQ(SingleCountProgress(30), "");
+}
+
+}  // namespace
+}  // namespace tallyroot

@@ -1,0 +1,255 @@
+// The in-memory walk of the census against the list walk of a single count,
+// on small random databases made from the input: for every starting
+// individual, both must give the same figures for every generation, the
+// same totals, the same brick walls and the same error. The list walk's
+// own entries are counted on the side as well, line by line, so that the
+// engine's per-individual counting is checked against plain counting.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "count/ancestor_tally.h"
+#include "count/record_pedigree_source.h"
+#include "count/snapshot_pedigree_source.h"
+#include "count/walk_ancestors.h"
+#include "count/walk_pedigree.h"
+#include "database/readers.h"
+#include "database/snapshot.h"
+#include "platform/run_time_error.h"
+#include "tests/fuzz/fuzz_folder.h"
+#include "tools/database_builder.h"
+
+namespace {
+
+using namespace tallyroot;
+
+constexpr int kMostIndividuals = 16;
+constexpr int kMostMarriages = 12;
+
+// The input's bytes one at a time, zeros once it runs out.
+class Bytes {
+ public:
+  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  int Take() { return at_ < size_ ? data_[at_++] : 0; }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+// A spouse field: mostly a valid RIN, now and then none, one above the
+// highest, or a value of 32768 and more (read as negative).
+std::string Spouse(Bytes& bytes, int individuals) {
+  const int pick = bytes.Take();
+  if (pick < 16) return "0";
+  if (pick < 24) return std::to_string(individuals + 1 + pick % 3);
+  if (pick < 32) return std::to_string(-32768 + pick);
+  return std::to_string(1 + pick % individuals);
+}
+
+std::string RandomDatabase(Bytes& bytes) {
+  const int individuals = 1 + bytes.Take() % kMostIndividuals;
+  const int marriages = bytes.Take() % (kMostMarriages + 1);
+  std::string description;
+  constexpr const char* kSexes[] = {"M", "F", "D", "U", "m", ""};
+  for (int rin = 1; rin <= individuals; ++rin) {
+    description += "individual " + std::to_string(rin) + "\n";
+    const std::string sex = kSexes[bytes.Take() % 6];
+    if (!sex.empty()) description += "  sex " + sex + "\n";
+    const int parents = bytes.Take();
+    // None, a marriage past the end, a number the readers refuse, or one
+    // of the marriages.
+    if (parents % 4 == 0) continue;
+    const int number = parents % 16 == 1 ? -1 - parents % 3 : parents % (marriages + 2);
+    description += "  parents " + std::to_string(number) + "\n";
+  }
+  for (int number = 1; number <= marriages; ++number) {
+    const std::string first = Spouse(bytes, individuals);
+    description += "marriage " + std::to_string(number) + " " + first + " " +
+                   Spouse(bytes, individuals) + "\n";
+  }
+  // Now and then a header that claims fewer or more individuals than there
+  // are records.
+  if (bytes.Take() % 8 == 0) {
+    std::string number = std::to_string(bytes.Take() % (kMostIndividuals + 4));
+    description += "header \"" + std::string(10 - number.size(), ' ') + number + "\"\n";
+  }
+  return description;
+}
+
+[[noreturn]] void Differ(const std::string& what, std::int32_t rin) {
+  std::fprintf(stderr, "the walks of RIN %d differ: %s\n", rin, what.c_str());
+  std::abort();
+}
+
+// Keeps what the list walk's tally hands on.
+class KeptFigures final : public TallySink {
+ public:
+  void Generation(const GenerationFigures& figures, const RinSet& /*individuals*/,
+                  const std::vector<std::int32_t>& /*lines_per_rin*/) override {
+    kept.generations.push_back(figures);
+  }
+  void Walls(const std::vector<BrickWall>& walls) override { kept.walls = walls; }
+  void End(const WalkTotals& totals) override { kept.totals = totals; }
+  PedigreeFigures kept;
+};
+
+// The list walk's entries counted line by line, a generation at a time.
+class LineCount final : public WalkConsumer {
+ public:
+  explicit LineCount(std::int32_t start) : seen_{start} {}
+
+  void ParentsListed(std::int16_t /*generation*/, const Parents& parents) override {
+    for (const std::int16_t parent : parents) {
+      if (parent == 0) {
+        ++building_.missing_parents;
+      } else {
+        ++building_.lines;
+        listed_.insert(parent);
+      }
+    }
+  }
+  void GenerationComplete(std::int16_t generation, std::int32_t count) override {
+    building_.generation = generation;
+    if (count != building_.lines) Differ("a list's count", 0);
+    building_.different = static_cast<std::int32_t>(listed_.size());
+    building_.repeats = building_.lines - building_.different;
+    for (const std::int32_t rin : listed_) {
+      if (seen_.insert(rin).second) ++building_.new_individuals;
+      reached_.insert(rin);
+    }
+    generations.push_back(building_);
+    building_ = {};
+    listed_.clear();
+  }
+  void NoParents(std::int32_t /*rin*/) override {}
+  void WalkComplete(std::int16_t /*last*/, std::int32_t /*total*/) override {}
+  void WalkLooped(std::int16_t /*last*/, std::int32_t /*total*/) override {}
+
+  std::int32_t different() const { return static_cast<std::int32_t>(reached_.size()); }
+  std::vector<GenerationFigures> generations;
+
+ private:
+  GenerationFigures building_;
+  std::set<std::int32_t> listed_;
+  std::set<std::int32_t> seen_;     // the start and every generation so far
+  std::set<std::int32_t> reached_;  // generations 2 and up
+};
+
+// Hands every step of the walk to both consumers.
+class BothConsumers final : public WalkConsumer {
+ public:
+  BothConsumers(WalkConsumer& first, WalkConsumer& second) : first_(first), second_(second) {}
+  void ParentsListed(std::int16_t generation, const Parents& parents) override {
+    second_.ParentsListed(generation, parents);
+    first_.ParentsListed(generation, parents);
+  }
+  void GenerationComplete(std::int16_t generation, std::int32_t count) override {
+    second_.GenerationComplete(generation, count);
+    first_.GenerationComplete(generation, count);
+  }
+  void NoParents(std::int32_t rin) override {
+    second_.NoParents(rin);
+    first_.NoParents(rin);
+  }
+  void WalkComplete(std::int16_t last, std::int32_t total) override {
+    second_.WalkComplete(last, total);
+    first_.WalkComplete(last, total);
+  }
+  void WalkLooped(std::int16_t last, std::int32_t total) override {
+    second_.WalkLooped(last, total);
+    first_.WalkLooped(last, total);
+  }
+
+ private:
+  WalkConsumer& first_;
+  WalkConsumer& second_;
+};
+
+void Compare(const PedigreeFigures& memory, std::optional<int> memory_error,
+             const PedigreeFigures& listed, std::optional<int> listed_error, const LineCount& lines,
+             std::int32_t rin) {
+  if (memory_error != listed_error) Differ("one ended in an error, the other not", rin);
+  if (memory.generations.size() != listed.generations.size()) Differ("generations shown", rin);
+  for (std::size_t g = 0; g < memory.generations.size(); ++g) {
+    if (!(memory.generations[g] == listed.generations[g])) {
+      Differ("generation " + std::to_string(g + 2), rin);
+    }
+  }
+  if (!(memory.totals == listed.totals)) Differ("totals", rin);
+  if (!(memory.walls == listed.walls)) Differ("brick walls", rin);
+
+  if (lines.generations.size() != listed.generations.size()) Differ("lists counted", rin);
+  std::int32_t total = 0;
+  for (std::size_t g = 0; g < lines.generations.size(); ++g) {
+    const GenerationFigures& counted = lines.generations[g];
+    const GenerationFigures& engine = listed.generations[g];
+    if (counted.lines != engine.lines || counted.different != engine.different ||
+        counted.repeats != engine.repeats || counted.missing_parents != engine.missing_parents ||
+        counted.new_individuals != engine.new_individuals ||
+        engine.father_side + engine.mother_side != engine.lines) {
+      Differ("generation " + std::to_string(g + 2) + " counted line by line", rin);
+    }
+    total += counted.lines;
+  }
+  if (listed.totals.lines != total || listed.totals.different != lines.different()) {
+    Differ("totals counted line by line", rin);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Bytes bytes(data, size);
+  BuildDatabase(RandomDatabase(bytes), tallyroot::fuzzing::ScratchFolder());
+  const std::string folder = tallyroot::fuzzing::DatabaseFolder();
+  const DatabaseSnapshot snapshot(folder);
+  SnapshotPedigreeSource in_memory(snapshot);
+  const std::int32_t highest = snapshot.highest_rin();
+  for (std::int32_t rin = 1; rin <= highest; ++rin) {
+    IndividualRecord start;
+    ReadIndividual(folder, rin, start);
+    PedigreeOptions options;
+    options.brick_walls = true;
+    PedigreeFigures memory;
+    std::optional<int> memory_error;
+    try {
+      WalkPedigree(in_memory, rin, highest, options, memory);
+    } catch (const RunTimeError& error) {
+      memory_error = error.number;
+    }
+    // The single count refuses these; the census shows them without parents.
+    if (start.sex == kDeletedSex) continue;
+    if (start.parents_marriage == 0) {
+      if (memory_error || !memory.totals.no_parents) Differ("no parents' marriage", rin);
+      continue;
+    }
+
+    KeptFigures kept;
+    IndividualRecord individual;
+    MarriageRecord marriage;
+    RecordPedigreeSource from_files(folder, highest, individual, marriage);
+    AncestorTally tally(kept, from_files, rin, false, true);
+    LineCount lines(rin);
+    BothConsumers both(tally, lines);
+    std::optional<int> listed_error;
+    try {
+      IndividualRecord ancestor;
+      MarriageRecord ancestor_marriage;
+      WalkAncestors(both, folder, rin, highest, start.parents_marriage, ancestor,
+                    ancestor_marriage);
+    } catch (const RunTimeError& error) {
+      listed_error = error.number;
+      kept.kept.totals = tally.Stopped();
+    }
+    Compare(memory, memory_error, kept.kept, listed_error, lines, rin);
+  }
+  return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tallyroot {
+
+// The description (in the database builder's format) of a made-up
+// population of `people` individuals (1 to 32767) over some fourteen
+// generations: founders, then each generation's couples and their children,
+// spouses from the same generation (so that distant cousins marry and
+// pedigrees collapse as they do in a real parish) or married in from
+// outside with no parents recorded, and the gaps real research leaves: a
+// parent not found, a record deleted, a wife entered as the first spouse.
+// RIN 1 is one of the youngest. The same `seed` gives the same family on
+// every machine.
+std::string MadeUpFamily(std::int32_t people, std::uint32_t seed);
+
+}  // namespace tallyroot

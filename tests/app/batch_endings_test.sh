@@ -9,6 +9,7 @@
 #
 #   tests/app/batch_endings_test.sh TALLYROOT SOURCE_DIR BUILDER
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 program=$1
 source_dir=$2
 builder=$3
@@ -20,11 +21,6 @@ export TMPDIR=$work/tmp
 mkdir "$TMPDIR"
 # Debian's Python, whose json and xml.etree need no package of their own.
 python=/usr/bin/python3
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # Waits up to 20 seconds for a condition (a command).
 wait_until() {

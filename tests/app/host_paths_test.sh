@@ -6,33 +6,12 @@
 #
 #   tests/app/host_paths_test.sh TALLYROOT SOURCE_DIR BUILDER
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 program=$1
 builder=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/tallyroot-paths-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Runs the program without a terminal; sets status, out and err.
-run() {
-  set +e
-  env -u TERM "$program" "$@" </dev/null >"$work/out" 2>"$work/err"
-  status=$?
-  set -e
-  out=$(cat "$work/out")
-  err=$(cat "$work/err")
-}
-
-expect() {
-  local want_status=$1 want_out=$2 want_err=$3
-  [[ $status == "$want_status" ]] || fail "status $status, not $want_status: $err"
-  [[ $out == "$want_out" ]] || fail "standard output: $out"
-  [[ $err == "$want_err" ]] || fail "standard error: $err"
-}
 
 # The names in folder $1, one line.
 names() { (cd "$1" && LC_ALL=C ls -A | tr '\n' ' '); }

@@ -110,10 +110,13 @@ SplitPath Split(std::string_view path) {
   return split;
 }
 
-// A path as an error message names it: a host path text as its bytes.
-std::string ShownPath(std::string_view path) {
-  return std::string(IsHostPathText(path) ? path.substr(1) : path);
+// A path text's own bytes: a host path text's without its mark.
+std::string_view PathBytes(std::string_view path) {
+  return IsHostPathText(path) ? path.substr(1) : path;
 }
+
+// A path as an error message names it.
+std::string ShownPath(std::string_view path) { return std::string(PathBytes(path)); }
 
 // A folder on the way must exist and be a folder; DOS calls both failures
 // "path not found".
@@ -191,8 +194,9 @@ void MapDrive(char letter, std::string host_folder) {
 namespace {
 
 SplitPath CheckedSplit(std::string_view path) {
-  const std::string_view text = IsHostPathText(path) ? path.substr(1) : path;
-  if (text.find('\0') != std::string_view::npos) RaiseError(kBadFileName, ShownPath(path));
+  if (PathBytes(path).find('\0') != std::string_view::npos) {
+    RaiseError(kBadFileName, ShownPath(path));
+  }
   SplitPath split = Split(path);
   for (const std::string& name : split.names) {
     if (name.size() > NAME_MAX) RaiseError(kBadFileName, ShownPath(path));

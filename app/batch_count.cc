@@ -12,7 +12,6 @@
 #include "app/batch_output.h"
 #include "app/batch_walls.h"
 #include "app/census.h"
-#include "app/main_flow.h"
 #include "app/refusals.h"
 #include "app/walk_progress.h"
 #include "count/ancestor_tally.h"
@@ -207,7 +206,7 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
           ProgressLine& progress) {
   if (options.all) return CountEveryone(options, IsoDate(console.today()), out, err, progress);
   Start start;
-  start.folder = DatabaseFolderFromReply(options.database);
+  start.folder = FolderPath(options.database);
   start.rin = options.rin;
   start.highest_rin = ReadHighestRin(start.folder);
   if (const auto refusal = RinRangeRefusal(start.rin, start.highest_rin)) {

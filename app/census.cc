@@ -5,10 +5,10 @@
 
 #include "app/batch_output.h"
 #include "app/census_formats.h"
-#include "app/main_flow.h"
 #include "count/report_header.h"
 #include "count/snapshot_pedigree_source.h"
 #include "count/walk_pedigree.h"
+#include "platform/files/dos_path.h"
 #include "platform/interruption.h"
 #include "platform/run_time_error.h"
 #include "platform/text/utf8_text.h"
@@ -48,7 +48,7 @@ std::int32_t HighestCensusRin(const DatabaseSnapshot& snapshot) {
 
 int CountEveryone(const BatchCountOptions& options, const std::string& date, std::ostream& out,
                   std::ostream& err, ProgressLine& progress) {
-  const std::string folder = DatabaseFolderFromReply(options.database);
+  const std::string folder = FolderPath(options.database);
   const DatabaseSnapshot snapshot(folder);
   const std::int32_t highest = HighestCensusRin(snapshot);
   std::vector<std::int32_t> people;

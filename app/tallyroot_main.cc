@@ -4,8 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/batch_count.h"
-#include "app/program.h"
+#include "batch/batch_count.h"
 #include "console/text_console.h"
 #include "platform/error_description.h"
 #include "platform/files/read_host_options.h"
@@ -14,6 +13,7 @@
 #include "platform/run_time_error.h"
 #include "platform/terminal/terminal_check.h"
 #include "platform/terminal/terminal_ncurses.h"
+#include "screen/program.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/batch_count.h"
+#include "batch/batch_count.h"
 
 #include <cstdio>
 #include <fstream>
@@ -8,20 +8,20 @@
 #include <optional>
 #include <string>
 
-#include "app/batch_formats.h"
-#include "app/batch_output.h"
-#include "app/batch_walls.h"
-#include "app/census.h"
-#include "app/refusals.h"
-#include "app/walk_progress.h"
+#include "batch/batch_formats.h"
+#include "batch/batch_output.h"
+#include "batch/batch_walls.h"
+#include "batch/census.h"
+#include "batch/walk_progress.h"
 #include "count/ancestor_tally.h"
-#include "count/record_pedigree_source.h"
+#include "count/refusals.h"
 #include "count/report.h"
 #include "count/report_consumers.h"
 #include "count/report_header.h"
 #include "count/report_lines.h"
 #include "count/walk_ancestors.h"
 #include "database/readers.h"
+#include "pedigree/record_pedigree_source.h"
 #include "platform/descriptor_io.h"
 #include "platform/error_description.h"
 #include "platform/error_numbers.h"

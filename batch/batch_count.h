@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/progress_line.h"
+#include "batch/progress_line.h"
 #include "console/text_console.h"
 #include "platform/host_options.h"
 

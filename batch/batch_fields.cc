@@ -1,4 +1,4 @@
-#include "app/batch_fields.h"
+#include "batch/batch_fields.h"
 
 namespace tallyroot {
 

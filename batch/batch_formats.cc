@@ -1,9 +1,9 @@
-#include "app/batch_formats.h"
+#include "batch/batch_formats.h"
 
 #include <string>
 #include <vector>
 
-#include "app/batch_fields.h"
+#include "batch/batch_fields.h"
 #include "console/number_text.h"
 #include "count/report_header.h"
 #include "count/report_lines.h"

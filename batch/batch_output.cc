@@ -1,4 +1,4 @@
-#include "app/batch_output.h"
+#include "batch/batch_output.h"
 
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"

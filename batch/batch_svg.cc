@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_formats.h"
+#include "batch/batch_formats.h"
 #include "platform/text/utf8_text.h"
 
 namespace tallyroot {

@@ -1,11 +1,11 @@
-#include "app/batch_walls.h"
+#include "batch/batch_walls.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "app/batch_fields.h"
+#include "batch/batch_fields.h"
 #include "count/report_header.h"
 #include "database/readers.h"
 #include "platform/text/utf8_text.h"

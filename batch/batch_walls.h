@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/batch_formats.h"
+#include "batch/batch_formats.h"
 #include "platform/host_options.h"
 
 namespace tallyroot {

@@ -1,13 +1,13 @@
-#include "app/census.h"
+#include "batch/census.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "app/batch_output.h"
-#include "app/census_formats.h"
+#include "batch/batch_output.h"
+#include "batch/census_formats.h"
 #include "count/report_header.h"
-#include "count/snapshot_pedigree_source.h"
-#include "count/walk_pedigree.h"
+#include "pedigree/snapshot_pedigree_source.h"
+#include "pedigree/walk_pedigree.h"
 #include "platform/files/dos_path.h"
 #include "platform/interruption.h"
 #include "platform/run_time_error.h"

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/progress_line.h"
+#include "batch/progress_line.h"
 #include "database/snapshot.h"
 #include "platform/host_options.h"
 

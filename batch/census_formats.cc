@@ -1,11 +1,11 @@
-#include "app/census_formats.h"
+#include "batch/census_formats.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
 
-#include "app/batch_fields.h"
+#include "batch/batch_fields.h"
 
 namespace tallyroot {
 namespace {

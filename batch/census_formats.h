@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/batch_formats.h"
-#include "count/pedigree_figures.h"
+#include "batch/batch_formats.h"
+#include "pedigree/pedigree_figures.h"
 #include "platform/host_options.h"
 
 namespace tallyroot {

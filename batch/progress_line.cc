@@ -1,4 +1,4 @@
-#include "app/progress_line.h"
+#include "batch/progress_line.h"
 
 #include <chrono>
 

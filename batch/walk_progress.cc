@@ -1,4 +1,4 @@
-#include "app/walk_progress.h"
+#include "batch/walk_progress.h"
 
 namespace tallyroot {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/progress_line.h"
+#include "batch/progress_line.h"
 #include "count/walk_consumer.h"
 
 namespace tallyroot {

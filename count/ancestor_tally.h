@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "count/pedigree_engine.h"
-#include "count/pedigree_figures.h"
-#include "count/pedigree_source.h"
-#include "count/rin_set.h"
 #include "count/walk_consumer.h"
+#include "pedigree/pedigree_engine.h"
+#include "pedigree/pedigree_figures.h"
+#include "pedigree/pedigree_source.h"
+#include "pedigree/rin_set.h"
 
 namespace tallyroot {
 

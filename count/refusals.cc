@@ -1,4 +1,4 @@
-#include "app/refusals.h"
+#include "count/refusals.h"
 
 #include "console/number_text.h"
 

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "count/ancestry_loop.h"
 #include "count/generation_list.h"
 #include "count/list_folder.h"
-#include "count/parents.h"
 #include "count/report_consumers.h"
 #include "database/readers.h"
+#include "pedigree/ancestry_loop.h"
+#include "pedigree/parents.h"
 #include "platform/error_numbers.h"
 #include "platform/files/record_folder.h"
 #include "platform/run_time_error.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "count/parents.h"
+#include "pedigree/parents.h"
 
 namespace tallyroot {
 

@@ -1,13 +1,13 @@
-#include "count/ancestry_loop.h"
+#include "pedigree/ancestry_loop.h"
 
 #include <algorithm>
 #include <bitset>
 #include <limits>
 #include <vector>
 
-#include "count/parents.h"
-#include "count/record_pedigree_source.h"
 #include "database/readers.h"
+#include "pedigree/parents.h"
+#include "pedigree/record_pedigree_source.h"
 
 namespace tallyroot {
 namespace {

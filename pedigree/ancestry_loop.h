@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "count/parents.h"
-#include "count/pedigree_source.h"
 #include "database/records.h"
+#include "pedigree/parents.h"
+#include "pedigree/pedigree_source.h"
 
 namespace tallyroot {
 

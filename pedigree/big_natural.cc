@@ -1,4 +1,4 @@
-#include "count/big_natural.h"
+#include "pedigree/big_natural.h"
 
 #include <algorithm>
 

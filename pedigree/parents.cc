@@ -1,4 +1,4 @@
-#include "count/parents.h"
+#include "pedigree/parents.h"
 
 #include "database/readers.h"
 

@@ -1,4 +1,4 @@
-#include "count/pedigree_engine.h"
+#include "pedigree/pedigree_engine.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "count/big_natural.h"
-#include "count/dyadic_sum.h"
-#include "count/parents.h"
-#include "count/pedigree_figures.h"
-#include "count/pedigree_source.h"
-#include "count/rin_set.h"
+#include "pedigree/big_natural.h"
+#include "pedigree/dyadic_sum.h"
+#include "pedigree/parents.h"
+#include "pedigree/pedigree_figures.h"
+#include "pedigree/pedigree_source.h"
+#include "pedigree/rin_set.h"
 
 namespace tallyroot {
 

@@ -1,6 +1,6 @@
-#include "count/pedigree_figures.h"
+#include "pedigree/pedigree_figures.h"
 
-#include "count/big_natural.h"
+#include "pedigree/big_natural.h"
 
 namespace tallyroot {
 

@@ -1,4 +1,4 @@
-#include "count/record_pedigree_source.h"
+#include "pedigree/record_pedigree_source.h"
 
 #include "database/readers.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "count/pedigree_source.h"
 #include "database/records.h"
+#include "pedigree/pedigree_source.h"
 
 namespace tallyroot {
 

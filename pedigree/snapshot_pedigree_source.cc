@@ -1,4 +1,4 @@
-#include "count/snapshot_pedigree_source.h"
+#include "pedigree/snapshot_pedigree_source.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "count/pedigree_source.h"
 #include "database/snapshot.h"
+#include "pedigree/pedigree_source.h"
 
 namespace tallyroot {
 

@@ -1,9 +1,9 @@
-#include "count/walk_pedigree.h"
+#include "pedigree/walk_pedigree.h"
 
 #include <limits>
 
-#include "count/ancestry_loop.h"
-#include "count/pedigree_engine.h"
+#include "pedigree/ancestry_loop.h"
+#include "pedigree/pedigree_engine.h"
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
 

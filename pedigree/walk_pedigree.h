@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "count/pedigree_figures.h"
-#include "count/pedigree_source.h"
+#include "pedigree/pedigree_figures.h"
+#include "pedigree/pedigree_source.h"
 
 namespace tallyroot {
 

@@ -1,12 +1,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/backdrop.h"
-#include "app/main_flow.h"
-#include "app/refusals.h"
 #include "console/screen_conventions.h"
+#include "count/refusals.h"
 #include "count/report.h"
 #include "database/readers.h"
+#include "screen/backdrop.h"
+#include "screen/main_flow.h"
 
 namespace tallyroot {
 

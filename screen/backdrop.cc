@@ -1,11 +1,11 @@
-#include "app/backdrop.h"
+#include "screen/backdrop.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "app/trademark_notice.h"
 #include "console/screen_conventions.h"
+#include "screen/trademark_notice.h"
 
 namespace tallyroot {
 

@@ -1,14 +1,14 @@
 #include <string>
 #include <utility>
 
-#include "app/backdrop.h"
-#include "app/main_flow.h"
 #include "console/end_program.h"
 #include "console/menu_texts.h"
 #include "console/menu_window.h"
 #include "console/screen_conventions.h"
 #include "database/readers.h"
 #include "platform/files/dos_path.h"
+#include "screen/backdrop.h"
+#include "screen/main_flow.h"
 
 namespace tallyroot {
 

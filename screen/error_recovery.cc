@@ -1,9 +1,9 @@
-#include "app/error_recovery.h"
+#include "screen/error_recovery.h"
 
-#include "app/backdrop.h"
 #include "console/end_program.h"
 #include "console/screen_conventions.h"
 #include "platform/error_numbers.h"
+#include "screen/backdrop.h"
 
 namespace tallyroot {
 

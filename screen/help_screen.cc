@@ -1,9 +1,9 @@
-#include "app/help_screen.h"
+#include "screen/help_screen.h"
 
 #include <array>
 #include <string_view>
 
-#include "app/trademark_notice.h"
+#include "screen/trademark_notice.h"
 
 namespace tallyroot {
 

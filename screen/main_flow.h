@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/program_state.h"
 #include "console/text_console.h"
+#include "screen/program_state.h"
 
 namespace tallyroot {
 

@@ -1,11 +1,11 @@
-#include "app/program.h"
+#include "screen/program.h"
 
-#include "app/error_recovery.h"
-#include "app/main_flow.h"
-#include "app/program_state.h"
 #include "console/end_program.h"
 #include "console/menu_texts.h"
 #include "platform/run_time_error.h"
+#include "screen/error_recovery.h"
+#include "screen/main_flow.h"
+#include "screen/program_state.h"
 
 namespace tallyroot {
 

@@ -1,14 +1,14 @@
 #include <string>
 
-#include "app/backdrop.h"
-#include "app/help_screen.h"
-#include "app/main_flow.h"
-#include "app/refusals.h"
 #include "console/end_program.h"
 #include "console/menu_texts.h"
 #include "console/menu_window.h"
 #include "console/screen_conventions.h"
+#include "count/refusals.h"
 #include "database/readers.h"
+#include "screen/backdrop.h"
+#include "screen/help_screen.h"
+#include "screen/main_flow.h"
 #include "search/individual_form.h"
 #include "search/search_individual.h"
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The architecture test: every include arrow of the program's code points
-# down. Each layer includes only the layers below it; within platform/, the
+# down. Each layer includes only the layers below it (app/ on top; screen/
+# and batch/ beside each other, never one the other; count/ and search/
+# below the screen; pedigree/ below batch/ and count/); within platform/, the
 # shared files at its root include only each other, text/ only them, and
 # files/, terminal/ and printer/ those two and never one another. Host
 # headers (anything but the C++ standard library) only in platform/.
@@ -10,9 +12,12 @@ cd "$(dirname "$0")/.."
 
 # What each folder's files may include, besides their own folder.
 declare -A may_include=(
-  [app]="console count database dates platform search"
-  [count]="console database dates platform"
+  [app]="screen batch count search pedigree console database dates platform"
+  [screen]="count search pedigree console database dates platform"
+  [batch]="count pedigree console database dates platform"
+  [count]="pedigree console database dates platform"
   [search]="console database dates platform"
+  [pedigree]="database dates platform"
   [console]="platform"
   [database]="dates platform"
   [dates]=""
@@ -43,8 +48,8 @@ while IFS= read -r file; do
       faults=$((faults + 1))
     done < <(sed -n 's/^#include <\([^>]*[./][^>]*\)>.*/\1/p' "$file")
   fi
-done < <(git ls-files 'app/*' 'console/*' 'count/*' 'database/*' 'dates/*' 'platform/*' \
-  'search/*' 'tools/*' | grep -E '\.(cc|h)$')
+done < <(git ls-files 'app/*' 'screen/*' 'batch/*' 'count/*' 'search/*' 'pedigree/*' 'console/*' \
+  'database/*' 'dates/*' 'platform/*' 'tools/*' | grep -E '\.(cc|h)$')
 
 if ((faults > 0)); then
   echo "$faults include arrows point the wrong way"

@@ -3,7 +3,7 @@
 # terminal at all (standard input from /dev/null, TERM unset, output to
 # files), its exit statuses and its lines on standard error.
 #
-#   tests/app/batch_command_test.sh TALLYROOT SOURCE_DIR BUILDER
+#   tests/batch/batch_command_test.sh TALLYROOT SOURCE_DIR BUILDER
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=$1

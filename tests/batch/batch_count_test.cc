@@ -1,4 +1,4 @@
-#include "app/batch_count.h"
+#include "batch/batch_count.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "count/report.h"
 #include "database/readers.h"
-#include "tests/count/families.h"
+#include "tests/support/families.h"
 #include "tests/support/generation_lists.h"
 #include "tests/support/main_flow_window.h"
 #include "tests/support/temp_folder.h"

@@ -7,7 +7,7 @@
 # that cannot be removed after a complete walk end the json and the svg once,
 # with the error, and both still parse.
 #
-#   tests/app/batch_endings_test.sh TALLYROOT SOURCE_DIR BUILDER
+#   tests/batch/batch_endings_test.sh TALLYROOT SOURCE_DIR BUILDER
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=$1

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/batch_count.h"
+#include "batch/batch_count.h"
 #include "database/readers.h"
-#include "tests/count/families.h"
 #include "tests/damaged/sound_family.h"
+#include "tests/support/families.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 #include "tools/made_up_family.h"

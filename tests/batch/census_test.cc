@@ -1,4 +1,4 @@
-#include "app/census.h"
+#include "batch/census.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_count.h"
-#include "app/census_formats.h"
+#include "batch/batch_count.h"
+#include "batch/census_formats.h"
 #include "tests/support/generation_lists.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"

@@ -4,7 +4,7 @@
 # reaches the host as the bytes given, and an output that is a link to a
 # list or a database file is refused.
 #
-#   tests/app/host_paths_test.sh TALLYROOT SOURCE_DIR BUILDER
+#   tests/batch/host_paths_test.sh TALLYROOT SOURCE_DIR BUILDER
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=$1

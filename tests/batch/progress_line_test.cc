@@ -1,12 +1,12 @@
-#include "app/progress_line.h"
+#include "batch/progress_line.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "app/batch_count.h"
-#include "tests/count/families.h"
+#include "batch/batch_count.h"
+#include "tests/support/families.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 

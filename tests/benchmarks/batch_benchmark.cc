@@ -12,7 +12,7 @@
 #include <streambuf>
 #include <string>
 
-#include "app/batch_count.h"
+#include "batch/batch_count.h"
 #include "tests/benchmarks/collapsing_family.h"
 #include "tests/benchmarks/heap_counter.h"
 #include "tests/support/test_console.h"

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "count/ancestor_tally.h"
-#include "count/record_pedigree_source.h"
-#include "count/snapshot_pedigree_source.h"
 #include "count/walk_ancestors.h"
-#include "count/walk_pedigree.h"
 #include "database/snapshot.h"
+#include "pedigree/record_pedigree_source.h"
+#include "pedigree/snapshot_pedigree_source.h"
+#include "pedigree/walk_pedigree.h"
 #include "tests/benchmarks/collapsing_family.h"
 #include "tests/benchmarks/heap_counter.h"
 #include "tests/benchmarks/median_ratio.h"

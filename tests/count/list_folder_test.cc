@@ -20,7 +20,7 @@
 
 #include "count/walk_ancestors.h"
 #include "database/readers.h"
-#include "tests/count/families.h"
+#include "tests/support/families.h"
 #include "tests/support/generation_lists.h"
 #include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"

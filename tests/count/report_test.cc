@@ -13,7 +13,7 @@
 #include "database/readers.h"
 #include "platform/printer/printer.h"
 #include "platform/run_time_error.h"
-#include "tests/count/families.h"
+#include "tests/support/families.h"
 #include "tests/support/main_flow_window.h"
 #include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"

@@ -10,7 +10,7 @@
 
 #include "database/readers.h"
 #include "platform/terminal/terminal_headless.h"
-#include "tests/count/families.h"
+#include "tests/support/families.h"
 #include "tests/support/generation_lists.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "count/ancestor_tally.h"
-#include "count/record_pedigree_source.h"
-#include "count/snapshot_pedigree_source.h"
 #include "count/walk_ancestors.h"
-#include "count/walk_pedigree.h"
 #include "database/readers.h"
 #include "database/snapshot.h"
+#include "pedigree/record_pedigree_source.h"
+#include "pedigree/snapshot_pedigree_source.h"
+#include "pedigree/walk_pedigree.h"
 #include "platform/run_time_error.h"
 #include "tests/fuzz/fuzz_folder.h"
 #include "tools/database_builder.h"

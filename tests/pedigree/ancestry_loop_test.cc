@@ -1,4 +1,4 @@
-#include "count/ancestry_loop.h"
+#include "pedigree/ancestry_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "count/dyadic_sum.h"
+#include "pedigree/dyadic_sum.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "count/record_pedigree_source.h"
 #include "count/walk_ancestors.h"
-#include "count/walk_pedigree.h"
 #include "database/readers.h"
+#include "pedigree/record_pedigree_source.h"
+#include "pedigree/walk_pedigree.h"
 #include "tests/support/temp_folder.h"
 
 namespace tallyroot {

@@ -1,4 +1,4 @@
-#include "count/rin_set.h"
+#include "pedigree/rin_set.h"
 
 #include <gtest/gtest.h>
 

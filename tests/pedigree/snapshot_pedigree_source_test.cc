@@ -1,9 +1,9 @@
-#include "count/snapshot_pedigree_source.h"
+#include "pedigree/snapshot_pedigree_source.h"
 
 #include <gtest/gtest.h>
 
-#include "count/parents.h"
 #include "database/readers.h"
+#include "pedigree/parents.h"
 #include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "count/walk_pedigree.h"
+#include "pedigree/walk_pedigree.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "count/ancestor_tally.h"
-#include "count/record_pedigree_source.h"
 #include "count/walk_ancestors.h"
 #include "database/readers.h"
+#include "pedigree/record_pedigree_source.h"
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
-#include "tests/count/families.h"
+#include "tests/support/families.h"
 #include "tests/support/raised_error.h"
 #include "tests/support/temp_folder.h"
 

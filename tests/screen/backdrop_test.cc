@@ -1,8 +1,8 @@
-#include "app/backdrop.h"
+#include "screen/backdrop.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/app/screen_picture.h"
+#include "tests/screen/screen_picture.h"
 
 namespace tallyroot::testing {
 namespace {

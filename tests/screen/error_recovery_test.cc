@@ -1,10 +1,10 @@
-#include "app/error_recovery.h"
+#include "screen/error_recovery.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tests/app/screen_picture.h"
+#include "tests/screen/screen_picture.h"
 
 namespace tallyroot::testing {
 namespace {

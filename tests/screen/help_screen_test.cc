@@ -1,9 +1,9 @@
-#include "app/help_screen.h"
+#include "screen/help_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/files/dos_path.h"
-#include "tests/app/screen_picture.h"
+#include "tests/screen/screen_picture.h"
 #include "tests/support/temp_folder.h"
 
 namespace tallyroot::testing {

@@ -1,4 +1,4 @@
-#include "app/program.h"
+#include "screen/program.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "app/main_flow.h"
 #include "platform/files/dos_path.h"
-#include "tests/app/screen_picture.h"
+#include "screen/main_flow.h"
+#include "tests/screen/screen_picture.h"
 #include "tests/support/temp_folder.h"
 
 namespace tallyroot::testing {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/files/dos_path.h"
-#include "tests/app/screen_picture.h"
+#include "tests/screen/screen_picture.h"
 #include "tests/support/temp_folder.h"
 
 namespace tallyroot::testing {

@@ -3,10 +3,10 @@
 // The whole program on a headless console, for the tests that drive it from
 // the first menu by a key script.
 
-#include "app/program.h"
 #include "platform/interruption.h"
 #include "platform/run_time_error.h"
 #include "platform/terminal/terminal_headless.h"
+#include "screen/program.h"
 #include "tests/support/test_console.h"
 
 namespace tallyroot::testing {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "batch/batch_count.h"
+#include "batch/batch_options.h"
 #include "console/text_console.h"
 #include "platform/error_description.h"
 #include "platform/files/read_host_options.h"
@@ -70,7 +71,11 @@ int main(int argc, char** argv) {
     // folder is gone).
     const tallyroot::HostOptions options = tallyroot::ReadHostOptions(argc, argv);
     if (options.exit_status) return *options.exit_status;
-    if (options.batch) return CountWithoutScreen(*options.batch);
+    std::optional<int> refused;
+    const std::optional<tallyroot::BatchCountOptions> batch =
+        tallyroot::BatchCountFromCommandLine(options, refused);
+    if (refused) return *refused;
+    if (batch) return CountWithoutScreen(*batch);
     ending = RunOnTerminal(options, printer);
   } catch (const std::exception& error) {
     // The terminal is restored by now: leaving the block closed it.

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
+#include "batch/batch_options.h"
 #include "batch/progress_line.h"
 #include "console/text_console.h"
-#include "platform/host_options.h"
 
 namespace tallyroot {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "batch/batch_formats.h"
-#include "platform/host_options.h"
+#include "batch/batch_options.h"
 
 namespace tallyroot {
 

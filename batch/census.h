@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
+#include "batch/batch_options.h"
 #include "batch/progress_line.h"
 #include "database/snapshot.h"
-#include "platform/host_options.h"
 
 namespace tallyroot {
 

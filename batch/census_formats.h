@@ -5,8 +5,8 @@
 #include <string>
 
 #include "batch/batch_formats.h"
+#include "batch/batch_options.h"
 #include "pedigree/pedigree_figures.h"
-#include "platform/host_options.h"
 
 namespace tallyroot {
 

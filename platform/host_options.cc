@@ -2,7 +2,6 @@
 
 #include <getopt.h>
 
-#include <charconv>
 #include <ostream>
 
 namespace tallyroot {
@@ -68,13 +67,20 @@ constexpr option kOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+// The long name of the option getopt_long gave as `choice`.
+std::string CountOptionName(int choice) {
+  for (const option& known : kOptions) {
+    if (known.val == choice) return known.name;
+  }
+  return {};
+}
+
 // "+" stops at the first argument that is not an option, which the program
 // then refuses; ":" makes a missing value its own answer.
 constexpr char kShortOptions[] = "+:hV";
 
 HostOptions Refuse(HostOptions options, std::ostream& err, const std::string& problem) {
-  err << "tallyroot: " << problem << "\n" << kUsage;
-  options.exit_status = kExitUsage;
+  options.exit_status = RefuseCommandLine(err, problem);
   return options;
 }
 
@@ -90,57 +96,11 @@ std::optional<DriveMapping> ParseDrive(std::string_view text) {
   return DriveMapping{drive, std::string(text.substr(kFolderStart))};
 }
 
-// A whole decimal number that fits 32 bits; the range of RINs is the
-// database's to check.
-std::optional<std::int32_t> ParseRin(std::string_view text) {
-  std::int32_t rin = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, rin);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return rin;
-}
-
-std::optional<BatchFormat> ParseFormat(std::string_view text) {
-  if (text == "text") return BatchFormat::kText;
-  if (text == "csv") return BatchFormat::kCsv;
-  if (text == "json") return BatchFormat::kJson;
-  if (text == "svg") return BatchFormat::kSvg;
-  return std::nullopt;
-}
-
 // The option getopt_long stopped at, as the user wrote it, without a value.
 std::string OffendingOption(const std::vector<char*>& argv, int index) {
   const std::string written = argv[static_cast<std::size_t>(index)];
   if (written.starts_with("--")) return written.substr(0, written.find('='));
   return std::string("-") + static_cast<char>(optopt);
-}
-
-// The companions of --count make sense only with it, and --list,
-// --brick-walls and --cp437 only with the forms they change.
-std::optional<std::string> BatchConflict(const HostOptions& options, bool companions) {
-  if (!options.batch) {
-    if (companions) {
-      return "--database, --output, --format, --list, --brick-walls and --cp437 go with --count";
-    }
-    return std::nullopt;
-  }
-  const BatchCountOptions& batch = *options.batch;
-  const bool tabular = batch.format == BatchFormat::kCsv || batch.format == BatchFormat::kJson;
-  if (batch.all) {
-    if (batch.format == BatchFormat::kSvg) return "--count all writes text, csv or json";
-    if (batch.list) return "--list goes with --count RIN";
-    if (batch.cp437) return "--cp437 goes with --count RIN";
-    if (batch.brick_walls) return "--brick-walls goes with --count RIN";
-  }
-  if (batch.list && !tabular) return "--list goes with --format csv or json";
-  if (batch.cp437 && batch.format != BatchFormat::kText) return "--cp437 goes with --format text";
-  if (batch.brick_walls && batch.format == BatchFormat::kSvg) {
-    return "--brick-walls goes with --format text, csv or json";
-  }
-  // Both replace the generations' rows, each with rows of its own.
-  if (batch.brick_walls && batch.list) return "--brick-walls and --list do not go together";
-  if (batch.brick_walls && batch.cp437) return "--cp437 goes with the report, not --brick-walls";
-  return std::nullopt;
 }
 
 }  // namespace
@@ -157,9 +117,6 @@ HostOptions ParseHostOptions(const std::vector<std::string_view>& arguments, std
   const int argc = static_cast<int>(texts.size());
 
   HostOptions options;
-  BatchCountOptions batch;
-  bool counting = false;
-  bool companions = false;
   // 0 starts getopt_long afresh, so the options can be read more than once.
   optind = 0;
   opterr = 0;
@@ -188,47 +145,14 @@ HostOptions ParseHostOptions(const std::vector<std::string_view>& arguments, std
         if (value.empty()) return Refuse(options, err, "--printer needs a target");
         options.printer_target = std::string(value);
         break;
-      case kCount: {
-        const std::optional<std::int32_t> rin = ParseRin(value);
-        batch.all = value == "all";
-        if (!rin && !batch.all) {
-          return Refuse(options, err,
-                        "--count wants a RIN or all, not '" + std::string(value) + "'");
-        }
-        batch.rin = rin.value_or(0);
-        counting = true;
-        break;
-      }
+      case kCount:
       case kDatabase:
-        batch.database = std::string(value);
-        companions = true;
-        break;
       case kOutput:
-        if (value.empty()) return Refuse(options, err, "--output needs a file name");
-        batch.output = std::string(value);
-        companions = true;
-        break;
-      case kFormat: {
-        const std::optional<BatchFormat> format = ParseFormat(value);
-        if (!format) {
-          return Refuse(options, err,
-                        "--format wants text, csv, json or svg, not '" + std::string(value) + "'");
-        }
-        batch.format = *format;
-        companions = true;
-        break;
-      }
+      case kFormat:
       case kList:
-        batch.list = true;
-        companions = true;
-        break;
       case kBrickWalls:
-        batch.brick_walls = true;
-        companions = true;
-        break;
       case kCp437:
-        batch.cp437 = true;
-        companions = true;
+        options.count_options.push_back({CountOptionName(choice), std::string(value)});
         break;
       case ':':
         return Refuse(options, err, "option " + OffendingOption(argv, previous) + " needs a value");
@@ -246,11 +170,12 @@ HostOptions ParseHostOptions(const std::vector<std::string_view>& arguments, std
     return Refuse(options, err,
                   "unexpected argument '" + texts[static_cast<std::size_t>(optind)] + "'");
   }
-  if (counting) options.batch = batch;
-  if (const auto conflict = BatchConflict(options, companions)) {
-    return Refuse(options, err, *conflict);
-  }
   return options;
+}
+
+int RefuseCommandLine(std::ostream& err, const std::string& problem) {
+  err << "tallyroot: " << problem << "\n" << kUsage;
+  return kExitUsage;
 }
 
 }  // namespace tallyroot

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,25 +15,13 @@ struct DriveMapping {
   bool operator==(const DriveMapping&) const = default;
 };
 
-// The forms a batch count can write.
-enum class BatchFormat { kText, kCsv, kJson, kSvg };
-
-// --count RIN and its companions: the count without the screen.
-struct BatchCountOptions {
-  std::int32_t rin = 0;
-  bool all = false;  // --count all: one row for every individual (the census)
-  // --database FOLDER: a DOS path or a Linux folder; empty means the working
-  // folder.
-  std::string database;
-  // --output FILE; empty means standard output.
-  std::string output;
-  BatchFormat format = BatchFormat::kText;
-  bool list = false;   // --list: each generation's ancestors (csv, json)
-  bool cp437 = false;  // --cp437: the report file's own bytes (text)
-  // --brick-walls: the ancestors with a missing parent, ranked (text, csv,
-  // json)
-  bool brick_walls = false;
-  bool operator==(const BatchCountOptions&) const = default;
+// One option of the command-line count as given: its long name without the
+// dashes and its value ("" for one that takes none). What the options mean,
+// and which go together, is the count's to say.
+struct CountOption {
+  std::string name;
+  std::string value;
+  bool operator==(const CountOption&) const = default;
 };
 
 // What the command line asks of the host layer. None of it changes a screen,
@@ -45,8 +32,9 @@ struct HostOptions {
   std::string printer_target;
   // In the order given; a later mapping of the same letter wins.
   std::vector<DriveMapping> drives;
-  // Set by --count: the program counts without the screen and ends.
-  std::optional<BatchCountOptions> batch;
+  // --count and its companions, in the order given: when there are any, the
+  // program counts without the screen and ends.
+  std::vector<CountOption> count_options;
   // Set when the program is to end at once with this exit status: 0 after
   // --help or --version, 2 for a command line it cannot take. What there was
   // to say has been written already.
@@ -58,5 +46,9 @@ struct HostOptions {
 // `err`. Each option may also be written --option=VALUE.
 HostOptions ParseHostOptions(const std::vector<std::string_view>& arguments, std::ostream& out,
                              std::ostream& err);
+
+// Refuses a command line: "tallyroot: " and `problem`, then the usage line,
+// on `err`. Gives the exit status for it, 2.
+int RefuseCommandLine(std::ostream& err, const std::string& problem);
 
 }  // namespace tallyroot

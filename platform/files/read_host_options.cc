@@ -8,17 +8,11 @@
 
 namespace tallyroot {
 
-// The folder and file the command line names are the host's bytes, so they
-// become path texts of their kind here, before anything uses them.
 HostOptions ReadHostOptions(int argc, const char* const* argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   HostOptions options = ParseHostOptions(arguments, std::cout, std::cerr);
   if (options.exit_status) return options;
   for (const DriveMapping& drive : options.drives) MapDrive(drive.letter, drive.folder);
-  if (options.batch) {
-    options.batch->database = CommandLinePath(options.batch->database);
-    options.batch->output = CommandLinePath(options.batch->output);
-  }
   return options;
 }
 

@@ -5,8 +5,7 @@
 namespace tallyroot {
 
 // ParseHostOptions on main's arguments with standard output and standard
-// error; when the program goes on, the drives are mapped (MapDrive) and the
-// batch count's database and output are path texts (CommandLinePath). The
+// error; when the program goes on, the drives are mapped (MapDrive). The
 // printer target stays the host path it is.
 HostOptions ReadHostOptions(int argc, const char* const* argv);
 

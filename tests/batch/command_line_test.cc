@@ -1,14 +1,16 @@
-#include "platform/host_options.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "batch/batch_options.h"
+
 namespace tallyroot {
 namespace {
 
+// The command line as main reads it: the host's options, then the count's.
 struct Parsed {
   HostOptions options;
+  std::optional<BatchCountOptions> batch;
   std::string out;
   std::string err;
 };
@@ -17,7 +19,11 @@ Parsed Parse(const std::vector<std::string_view>& arguments) {
   std::ostringstream out;
   std::ostringstream err;
   HostOptions options = ParseHostOptions(arguments, out, err);
-  return {std::move(options), out.str(), err.str()};
+  std::optional<BatchCountOptions> batch;
+  if (!options.exit_status) {
+    batch = ReadBatchCountOptions(options.count_options, err, options.exit_status);
+  }
+  return {std::move(options), std::move(batch), out.str(), err.str()};
 }
 
 constexpr char kUsageStart[] = "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [-h] [-V]\n";
@@ -88,9 +94,9 @@ TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
   for (const auto& c : cases) {
     const Parsed parsed = Parse(c.arguments);
     EXPECT_EQ(parsed.options.exit_status, std::nullopt) << parsed.err;
-    EXPECT_EQ(parsed.options.batch, c.batch) << c.arguments.back();
+    EXPECT_EQ(parsed.batch, c.batch) << c.arguments.back();
   }
-  EXPECT_EQ(Parse({"--printer", "p"}).options.batch, std::nullopt);
+  EXPECT_EQ(Parse({"--printer", "p"}).batch, std::nullopt);
 }
 
 TEST(ParseHostOptions, HelpAndVersionEndAtOnce) {

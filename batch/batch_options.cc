@@ -1,0 +1,116 @@
+#include "batch/batch_options.h"
+
+#include <charconv>
+#include <iostream>
+#include <string_view>
+
+#include "platform/files/dos_path.h"
+
+namespace tallyroot {
+
+namespace {
+
+// A whole decimal number that fits 32 bits; the range of RINs is the
+// database's to check.
+std::optional<std::int32_t> ParseRin(std::string_view text) {
+  std::int32_t rin = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, rin);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return rin;
+}
+
+std::optional<BatchFormat> ParseFormat(std::string_view text) {
+  if (text == "text") return BatchFormat::kText;
+  if (text == "csv") return BatchFormat::kCsv;
+  if (text == "json") return BatchFormat::kJson;
+  if (text == "svg") return BatchFormat::kSvg;
+  return std::nullopt;
+}
+
+// What is wrong with one option's value, if anything; the value taken into
+// `batch` otherwise.
+std::optional<std::string> TakeOption(const CountOption& option, BatchCountOptions& batch) {
+  const std::string& value = option.value;
+  if (option.name == "count") {
+    const std::optional<std::int32_t> rin = ParseRin(value);
+    batch.all = value == "all";
+    if (!rin && !batch.all) return "--count wants a RIN or all, not '" + value + "'";
+    batch.rin = rin.value_or(0);
+  } else if (option.name == "database") {
+    batch.database = value;
+  } else if (option.name == "output") {
+    if (value.empty()) return "--output needs a file name";
+    batch.output = value;
+  } else if (option.name == "format") {
+    const std::optional<BatchFormat> format = ParseFormat(value);
+    if (!format) return "--format wants text, csv, json or svg, not '" + value + "'";
+    batch.format = *format;
+  } else if (option.name == "list") {
+    batch.list = true;
+  } else if (option.name == "brick-walls") {
+    batch.brick_walls = true;
+  } else if (option.name == "cp437") {
+    batch.cp437 = true;
+  }
+  return std::nullopt;
+}
+
+// The companions of --count make sense only with it, and --list,
+// --brick-walls and --cp437 only with the forms they change.
+std::optional<std::string> BatchConflict(const BatchCountOptions& batch, bool counting) {
+  if (!counting) {
+    return "--database, --output, --format, --list, --brick-walls and --cp437 go with --count";
+  }
+  const bool tabular = batch.format == BatchFormat::kCsv || batch.format == BatchFormat::kJson;
+  if (batch.all) {
+    if (batch.format == BatchFormat::kSvg) return "--count all writes text, csv or json";
+    if (batch.list) return "--list goes with --count RIN";
+    if (batch.cp437) return "--cp437 goes with --count RIN";
+    if (batch.brick_walls) return "--brick-walls goes with --count RIN";
+  }
+  if (batch.list && !tabular) return "--list goes with --format csv or json";
+  if (batch.cp437 && batch.format != BatchFormat::kText) return "--cp437 goes with --format text";
+  if (batch.brick_walls && batch.format == BatchFormat::kSvg) {
+    return "--brick-walls goes with --format text, csv or json";
+  }
+  // Both replace the generations' rows, each with rows of its own.
+  if (batch.brick_walls && batch.list) return "--brick-walls and --list do not go together";
+  if (batch.brick_walls && batch.cp437) return "--cp437 goes with the report, not --brick-walls";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<BatchCountOptions> ReadBatchCountOptions(const std::vector<CountOption>& given,
+                                                       std::ostream& err,
+                                                       std::optional<int>& exit_status) {
+  if (given.empty()) return std::nullopt;
+  BatchCountOptions batch;
+  bool counting = false;
+  for (const CountOption& option : given) {
+    if (const auto problem = TakeOption(option, batch)) {
+      exit_status = RefuseCommandLine(err, *problem);
+      return std::nullopt;
+    }
+    counting = counting || option.name == "count";
+  }
+  if (const auto conflict = BatchConflict(batch, counting)) {
+    exit_status = RefuseCommandLine(err, *conflict);
+    return std::nullopt;
+  }
+  return batch;
+}
+
+std::optional<BatchCountOptions> BatchCountFromCommandLine(const HostOptions& options,
+                                                           std::optional<int>& exit_status) {
+  std::optional<BatchCountOptions> batch =
+      ReadBatchCountOptions(options.count_options, std::cerr, exit_status);
+  if (batch) {
+    batch->database = CommandLinePath(batch->database);
+    batch->output = CommandLinePath(batch->output);
+  }
+  return batch;
+}
+
+}  // namespace tallyroot

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/host_options.h"
+
+namespace tallyroot {
+
+// The forms a batch count can write.
+enum class BatchFormat { kText, kCsv, kJson, kSvg };
+
+// --count RIN and its companions: the count without the screen.
+struct BatchCountOptions {
+  std::int32_t rin = 0;
+  bool all = false;  // --count all: one row for every individual (the census)
+  // --database FOLDER: a DOS path or a Linux folder; empty means the working
+  // folder.
+  std::string database;
+  // --output FILE; empty means standard output.
+  std::string output;
+  BatchFormat format = BatchFormat::kText;
+  bool list = false;   // --list: each generation's ancestors (csv, json)
+  bool cp437 = false;  // --cp437: the report file's own bytes (text)
+  // --brick-walls: the ancestors with a missing parent, ranked (text, csv,
+  // json)
+  bool brick_walls = false;
+  bool operator==(const BatchCountOptions&) const = default;
+};
+
+// The count's options as the command line gave them, with their meaning:
+// nothing when there are none. A value or a combination the count cannot
+// take is refused on `err` with the usage line, and sets `exit_status` to 2.
+std::optional<BatchCountOptions> ReadBatchCountOptions(const std::vector<CountOption>& given,
+                                                       std::ostream& err,
+                                                       std::optional<int>& exit_status);
+
+// The same for main's command line: the database and output as the host
+// path texts they are (CommandLinePath), refusals on standard error.
+std::optional<BatchCountOptions> BatchCountFromCommandLine(const HostOptions& options,
+                                                           std::optional<int>& exit_status);
+
+}  // namespace tallyroot

@@ -12,6 +12,8 @@
 #include "batch/batch_output.h"
 #include "batch/batch_walls.h"
 #include "batch/census.h"
+#include "batch/fan_sink.h"
+#include "batch/html_page.h"
 #include "batch/walk_progress.h"
 #include "count/ancestor_tally.h"
 #include "count/refusals.h"
@@ -140,11 +142,16 @@ std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& o
   subject.name = Utf8FromCp437(ReadJoinedNames(start.folder, start.individual));
   subject.date = IsoDate(console.today());
   if (options.brick_walls) return MakeWallsSink(write, subject, start.folder, options.format);
+  if (options.format == BatchFormat::kSvg && options.chart == BatchChart::kFan) {
+    return MakeFanSink(write, subject, start.folder, start.highest_rin, options.generations);
+  }
   switch (options.format) {
     case BatchFormat::kCsv:
       return MakeCsvSink(write, start.folder, options.list);
     case BatchFormat::kJson:
       return MakeJsonSink(write, subject, start.folder, options.list);
+    case BatchFormat::kHtml:
+      return MakeHtmlSink(write, subject, start.folder, start.highest_rin, options.generations);
     case BatchFormat::kSvg:
     case BatchFormat::kText:
       break;
@@ -180,7 +187,10 @@ WalkEnding CountToTally(Console& console, const BatchCountOptions& options, cons
   MarriageRecord marriage;
   RecordPedigreeSource source(start.folder, start.highest_rin, individual, marriage);
   EndAfterWalk held(*sink);
-  AncestorTally tally(held, source, start.rin, options.list, options.brick_walls);
+  // The fan and the page shade the missing places by their walls' weights.
+  const bool rank_walls = options.brick_walls || options.format == BatchFormat::kHtml ||
+                          options.chart == BatchChart::kFan;
+  AncestorTally tally(held, source, start.rin, options.list, rank_walls);
   try {
     Walk(tally, start, progress);
   } catch (const RunTimeError& error) {

@@ -97,6 +97,7 @@ class WallsSink final : public BatchSink {
         return;
       case BatchFormat::kText:
       case BatchFormat::kSvg:
+      case BatchFormat::kHtml:
         break;
     }
     WriteText(totals, error);

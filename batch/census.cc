@@ -5,6 +5,7 @@
 
 #include "batch/batch_output.h"
 #include "batch/census_formats.h"
+#include "batch/html_page.h"
 #include "count/report_header.h"
 #include "pedigree/snapshot_pedigree_source.h"
 #include "pedigree/walk_pedigree.h"
@@ -57,14 +58,14 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
   }
 
   BatchOutput output(options.output, folder, out);
-  const std::unique_ptr<CensusSink> sink = MakeCensusSink(
-      options.format,
-      [&output, &progress](std::string_view bytes) {
-        // Standard output may be the same terminal as the progress line.
-        progress.Clear();
-        output.Write(bytes);
-      },
-      date);
+  const BatchWrite write = [&output, &progress](std::string_view bytes) {
+    // Standard output may be the same terminal as the progress line.
+    progress.Clear();
+    output.Write(bytes);
+  };
+  const std::unique_ptr<CensusSink> sink = options.format == BatchFormat::kHtml
+                                               ? MakeHtmlCensusSink(write, date)
+                                               : MakeCensusSink(options.format, write, date);
   SnapshotPedigreeSource source(snapshot);
   std::int32_t errors = 0;
   for (std::size_t done = 0; done < people.size(); ++done) {

@@ -151,6 +151,7 @@ std::unique_ptr<CensusSink> MakeCensusSink(BatchFormat format, const BatchWrite&
       return std::make_unique<JsonCensus>(write, date);
     case BatchFormat::kText:
     case BatchFormat::kSvg:
+    case BatchFormat::kHtml:
       break;
   }
   return std::make_unique<TextCensus>(write);

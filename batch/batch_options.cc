@@ -56,8 +56,8 @@ std::optional<std::string> TakeOption(const CountOption& option, BatchCountOptio
     const std::optional<std::int32_t> generations = ParseRin(value);
     if (!generations || *generations < kFewestFanGenerations ||
         *generations > kMostFanGenerations) {
-      return "--generations wants a number from " + std::to_string(kFewestFanGenerations) +
-             " to " + std::to_string(kMostFanGenerations) + ", not '" + value + "'";
+      return "--generations wants a number from " + std::to_string(kFewestFanGenerations) + " to " +
+             std::to_string(kMostFanGenerations) + ", not '" + value + "'";
     }
     batch.generations = static_cast<std::int16_t>(*generations);
     batch.generations_given = true;
@@ -88,14 +88,16 @@ std::optional<std::string> BatchConflict(const BatchCountOptions& batch, bool co
   // The fan is drawn alone as svg and within the html page.
   const bool fan = (batch.format == BatchFormat::kSvg && batch.chart == BatchChart::kFan) ||
                    (batch.format == BatchFormat::kHtml && !batch.all);
-  if (batch.chart_given && batch.format != BatchFormat::kSvg) return "--chart goes with --format svg";
+  if (batch.chart_given && batch.format != BatchFormat::kSvg)
+    return "--chart goes with --format svg";
   if (batch.generations_given && !fan) {
     return "--generations goes with --chart fan or --format html";
   }
   if (batch.list && !tabular) return "--list goes with --format csv or json";
   if (batch.cp437 && batch.format != BatchFormat::kText) return "--cp437 goes with --format text";
-  if (batch.brick_walls && (batch.format == BatchFormat::kSvg || batch.format == BatchFormat::kHtml)) {
-    return "--brick-walls goes with --format text, csv or json (the page has the walls already)";
+  if (batch.brick_walls &&
+      (batch.format == BatchFormat::kSvg || batch.format == BatchFormat::kHtml)) {
+    return "--brick-walls goes with --format text, csv or json";
   }
   // Both replace the generations' rows, each with rows of its own.
   if (batch.brick_walls && batch.list) return "--brick-walls and --list do not go together";

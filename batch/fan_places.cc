@@ -17,7 +17,9 @@ class ParentsCache {
     const auto known = parents_.find(rin);
     if (known != parents_.end()) return known->second;
     const Parents spouses = source_.ParentsOf(rin);
-    const auto sex = [this](std::int16_t parent) { return parent == 0 ? '\0' : source_.Sex(parent); };
+    const auto sex = [this](std::int16_t parent) {
+      return parent == 0 ? '\0' : source_.Sex(parent);
+    };
     const Parents parents = FatherAndMotherBySex(spouses, sex(spouses[0]), sex(spouses[1]));
     parents_.emplace(rin, parents);
     return parents;

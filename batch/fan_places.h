@@ -18,9 +18,9 @@ enum class FanPlaceKind {
 // One place of the fan, by its Sosa number.
 struct FanPlace {
   FanPlaceKind kind = FanPlaceKind::kEnded;
-  std::int32_t rin = 0;         // who holds it (new, repeat)
-  std::uint32_t first = 0;      // a repeat's first place: its smallest Sosa number
-  std::int32_t wall_rin = 0;    // a missing parent's child, the brick wall
+  std::int32_t rin = 0;       // who holds it (new, repeat)
+  std::uint32_t first = 0;    // a repeat's first place: its smallest Sosa number
+  std::int32_t wall_rin = 0;  // a missing parent's child, the brick wall
   bool operator==(const FanPlace&) const = default;
 };
 

@@ -66,9 +66,9 @@ std::vector<std::string> EndingNotes(const WalkTotals& totals, const std::string
 }
 
 std::string FanOfCount(const CountSubject& subject, std::string_view folder,
-                       std::int32_t highest_rin, std::int16_t generations,
-                       const WalkTotals& totals, const std::vector<BrickWall>& walls,
-                       const std::string& error, bool embedded) {
+                       std::int32_t highest_rin, std::int16_t generations, const WalkTotals& totals,
+                       const std::vector<BrickWall>& walls, const std::string& error,
+                       bool embedded) {
   // The fan reads the ancestors into buffers of its own.
   IndividualRecord individual;
   MarriageRecord marriage;

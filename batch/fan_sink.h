@@ -22,9 +22,9 @@ std::vector<std::string> EndingNotes(const WalkTotals& totals, const std::string
 // whole svg document, or with `embedded` an element for a page. After an
 // error the fan stops at the last generation the walk completed.
 std::string FanOfCount(const CountSubject& subject, std::string_view folder,
-                       std::int32_t highest_rin, std::int16_t generations,
-                       const WalkTotals& totals, const std::vector<BrickWall>& walls,
-                       const std::string& error, bool embedded);
+                       std::int32_t highest_rin, std::int16_t generations, const WalkTotals& totals,
+                       const std::vector<BrickWall>& walls, const std::string& error,
+                       bool embedded);
 
 // The fan in svg, written when the walk ends; the tally must rank its walls.
 std::unique_ptr<BatchSink> MakeFanSink(const BatchWrite& write, const CountSubject& subject,

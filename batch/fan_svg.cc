@@ -42,7 +42,6 @@ constexpr char kStartColour[] = "#f0e442";
 constexpr char kEndedColour[] = "#ffffff";
 constexpr int kLightestMissing = 0xe0;
 constexpr int kDarkestMissing = 0x50;
-constexpr char kOutlineColour[] = "#404040";
 
 constexpr double kDegree = std::numbers::pi / 180;
 
@@ -158,14 +157,16 @@ std::string Initial(const std::string& text) {
 // first place, and keeps that alone where nothing else fits.
 std::optional<Label> FitLabel(const Wedge& wedge, const FanPerson& person,
                               std::optional<std::uint32_t> first) {
-  const std::string mark = first ? "= " + Grouped(*first) : "";
+  const std::string mark = first ? "= " + std::to_string(*first) : "";
   const auto with_mark = [&](std::vector<std::string> lines) {
     if (first) lines.push_back(mark);
     return lines;
   };
   const std::string& given = person.given;
   const std::string& surname = person.surname;
-  const std::string both = given.empty() ? surname : surname.empty() ? given : given + " " + surname;
+  const std::string both = given.empty()     ? surname
+                           : surname.empty() ? given
+                                             : given + " " + surname;
   const std::string initials = Initial(given) + Initial(surname);
   const Along alongs[] = {Along::kRing, Along::kRadius};
 
@@ -194,7 +195,7 @@ std::optional<Label> FitLabel(const Wedge& wedge, const FanPerson& person,
   }
   for (double size = kSmallestName; size >= kSmallestMark; size -= 0.5) {
     for (const Along along : alongs) {
-      const std::vector<std::string> lines{first ? "=" + Grouped(*first) : initials};
+      const std::vector<std::string> lines{first ? "=" + std::to_string(*first) : initials};
       if (Fits(wedge, lines, size, along)) return Label{size, along, lines};
     }
   }
@@ -261,13 +262,13 @@ class FanDrawing {
     std::string body;
     double y = kMargin;
     const std::string title = "Ancestors of " + caption_.subject.name + " (RIN " +
-                              Grouped(caption_.subject.rin) + ")";
+                              std::to_string(caption_.subject.rin) + ")";
     const FittedText fitted =
         FitText(title, kWidth - 2 * kMargin, kTitleLargest, kTitleSmallest, true);
     for (const std::string& line : fitted.lines) {
       y += fitted.size * kLineGap;
-      body += Text(kMargin, y, line,
-                   "font-size=\"" + Number(fitted.size) + "\" font-weight=\"bold\"");
+      body +=
+          Text(kMargin, y, line, "font-size=\"" + Number(fitted.size) + "\" font-weight=\"bold\"");
     }
     for (const std::string& line : CaptionLines()) {
       y += kCaptionSize * kLineGap;
@@ -353,8 +354,8 @@ class FanDrawing {
 
   std::string RingTable(double top) const {
     constexpr double kColumns[] = {kMargin, 150, 300, 420, 540, 700};
-    const char* const headings[] = {"Generation", "places", "new", "reached before",
-                                    "missing parent", "line ended"};
+    const char* const headings[] = {"Generation",     "places",         "new",
+                                    "reached before", "missing parent", "line ended"};
     std::string table;
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
       table += Text(kColumns[i] + (i == 0 ? 0 : 100), top, headings[i],
@@ -383,7 +384,8 @@ class FanDrawing {
     wedge.from = 180 - share * (sosa - first_of_ring);
     wedge.to = wedge.from - share;
     const bool father_side = generation >= 2 && sosa < first_of_ring + first_of_ring / 2;
-    const std::string where = "Sosa " + Grouped(sosa) + ", generation " + std::to_string(generation);
+    const std::string where =
+        "Sosa " + std::to_string(sosa) + ", generation " + std::to_string(generation);
     // Thin wedges lose their white edges, which would hide their colour.
     const double edge = generation <= 6 ? 1 : generation <= 8 ? 0.5 : 0;
 
@@ -398,15 +400,17 @@ class FanDrawing {
         const FanPerson person = person_(place.rin);
         const bool repeat = place.kind == FanPlaceKind::kRepeat;
         kind = repeat ? "repeat" : "new";
-        fill = repeat ? kRepeatColour : sosa == 1 ? kStartColour : father_side ? kFatherColour
-                                                                               : kMotherColour;
+        fill = repeat        ? kRepeatColour
+               : sosa == 1   ? kStartColour
+               : father_side ? kFatherColour
+                             : kMotherColour;
         data = " data-rin=\"" + std::to_string(place.rin) + "\"";
-        title = person.name + " (RIN " + Grouped(place.rin) + ")\n";
+        title = person.name + " (RIN " + std::to_string(place.rin) + ")\n";
         if (!person.birth.empty()) title += "born " + person.birth + "\n";
         title += where;
         if (repeat) {
           data += " data-first=\"" + std::to_string(place.first) + "\"";
-          title += "\nreached before: first at Sosa " + Grouped(place.first);
+          title += "\nreached before: first at Sosa " + std::to_string(place.first);
         }
         label = FitLabel(wedge, person, repeat ? std::optional(place.first) : std::nullopt);
         break;
@@ -422,9 +426,11 @@ class FanDrawing {
         data = " data-wall=\"" + std::to_string(place.wall_rin) + "\" data-weight=\"" +
                weight_text + "\"";
         title = std::string(sosa % 2 == 0 ? "Father" : "Mother") + " unknown of " +
-                person_(place.wall_rin).name + " (RIN " + Grouped(place.wall_rin) +
-                ")\nfinding them adds " + weight_text + " to the equivalent complete "
-                "generations\n" + where;
+                person_(place.wall_rin).name + " (RIN " + std::to_string(place.wall_rin) +
+                ")\nfinding them adds " + weight_text +
+                " to the equivalent complete "
+                "generations\n" +
+                where;
         break;
       }
       case FanPlaceKind::kEnded:

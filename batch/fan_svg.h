@@ -13,10 +13,10 @@ namespace tallyroot {
 
 // What the fan shows of one individual, in UTF-8.
 struct FanPerson {
-  std::string given;    // the first given name
+  std::string given;  // the first given name
   std::string surname;
-  std::string name;     // the names joined as the report joins them
-  std::string birth;    // as BirthText gives it
+  std::string name;   // the names joined as the report joins them
+  std::string birth;  // as BirthText gives it
 };
 using FanPersonOf = std::function<FanPerson(std::int32_t rin)>;
 

@@ -36,8 +36,7 @@ std::string PageEnd(const std::string& date) {
 
 // The opening of a sortable table up to its first row; `filter` names the
 // filter box and the count of rows shown, when it has them.
-std::string TableStart(const std::string& id, const std::vector<Cell>& headings,
-                       bool filter) {
+std::string TableStart(const std::string& id, const std::vector<Cell>& headings, bool filter) {
   std::string html = "<table class=\"sortable\" id=\"" + id + "\"";
   if (filter) html += " data-filter=\"" + id + "-filter\" data-count=\"" + id + "-count\"";
   html += ">\n<thead><tr>";
@@ -55,8 +54,8 @@ std::string TableRow(const std::vector<Cell>& cells) {
     if (cell.value.empty()) {
       html += "<td>" + Xml(cell.text) + "</td>";
     } else {
-      html += "<td class=\"number\" data-value=\"" + Xml(cell.value) + "\">" + Xml(cell.text) +
-              "</td>";
+      html +=
+          "<td class=\"number\" data-value=\"" + Xml(cell.value) + "\">" + Xml(cell.text) + "</td>";
     }
   }
   return html + "</tr>\n";
@@ -92,22 +91,19 @@ class HtmlSink final : public BatchSink {
   void Generation(const GenerationFigures& figures, const RinSet& /*individuals*/,
                   const std::vector<std::int32_t>& /*lines_per_rin*/) override {
     rows_.push_back({Whole(figures.generation), Digits(possible_.For(figures.generation)),
-                     Whole(figures.lines),
-                     Decimal(PercentText(figures.generation, figures.lines)),
+                     Whole(figures.lines), Decimal(PercentText(figures.generation, figures.lines)),
                      Whole(figures.different), Whole(figures.new_individuals),
-                     Whole(figures.lines - figures.new_individuals),
-                     Whole(figures.missing_parents), Digits(LineEndedText(figures)),
-                     Whole(figures.father_side), Whole(figures.mother_side)});
+                     Whole(figures.lines - figures.new_individuals), Whole(figures.missing_parents),
+                     Digits(LineEndedText(figures)), Whole(figures.father_side),
+                     Whole(figures.mother_side)});
   }
   void Walls(const std::vector<BrickWall>& walls) override { walls_ = walls; }
   void End(const WalkTotals& totals) override { Write(totals, {}); }
-  void Failed(const WalkTotals& so_far, const std::string& error) override {
-    Write(so_far, error);
-  }
+  void Failed(const WalkTotals& so_far, const std::string& error) override { Write(so_far, error); }
 
  private:
   void Write(const WalkTotals& totals, const std::string& error) {
-    const std::string title = subject_.name + " (RIN " + Grouped(subject_.rin) + ")";
+    const std::string title = subject_.name + " (RIN " + std::to_string(subject_.rin) + ")";
     std::string html = PageStart("Ancestors of " + title);
     html += "<h1>Ancestors of " + Xml(title) + "</h1>\n";
     for (const std::string& note : EndingNotes(totals, error)) {
@@ -128,33 +124,32 @@ class HtmlSink final : public BatchSink {
       html += "<dt>" + std::string(name) + "</dt><dd>" + Xml(value) + "</dd>\n";
     }
     html += "</dl>\n<figure class=\"fan\">\n" +
-            FanOfCount(subject_, folder_, highest_rin_, generations_, totals, walls_, error,
-                       true) +
+            FanOfCount(subject_, folder_, highest_rin_, generations_, totals, walls_, error, true) +
             "</figure>\n";
     html += "<h2>Generations</h2>\n";
-    html += TableStart("generations",
-                       {Numbers("Generation"), Numbers("Places"), Numbers("Lines"),
-                        Numbers("Percent"), Numbers("Different"), Numbers("New"),
-                        Numbers("Reached before"), Numbers("Parent unknown"),
-                        Numbers("Line ended"), Numbers("Father's side"),
-                        Numbers("Mother's side")},
-                       false);
+    html += TableStart(
+        "generations",
+        {Numbers("Generation"), Numbers("Places"), Numbers("Lines"), Numbers("Percent"),
+         Numbers("Different"), Numbers("New"), Numbers("Reached before"), Numbers("Parent unknown"),
+         Numbers("Line ended"), Numbers("Father's side"), Numbers("Mother's side")},
+        false);
     for (const std::vector<Cell>& row : rows_) html += TableRow(row);
     html += kTableEnd;
     html += "<h2>Brick walls</h2>\n";
-    html += "<p>The ancestors with an unknown father or mother, ranked by how much finding them "
-            "would add to the equivalent complete generations.</p>\n";
-    html += TableStart("walls",
-                       {Numbers("Rank"), Numbers("RIN"), Words("Name"), Words("Birth"),
-                        Words("Missing"), Numbers("Generation"), Numbers("Lines"),
-                        Numbers("Sosa"), Numbers("Weight")},
-                       false);
+    html +=
+        "<p>The ancestors with an unknown father or mother, ranked by how much finding them "
+        "would add to the equivalent complete generations.</p>\n";
+    html += TableStart(
+        "walls",
+        {Numbers("Rank"), Numbers("RIN"), Words("Name"), Words("Birth"), Words("Missing"),
+         Numbers("Generation"), Numbers("Lines"), Numbers("Sosa"), Numbers("Weight")},
+        false);
     const FanPersonOf person = FanPeopleIn(folder_);
     for (const BrickWall& wall : walls_) {
       const FanPerson who = person(wall.rin);
       html += TableRow({Whole(wall.rank), Whole(wall.rin), Words(who.name), Words(who.birth),
-                        Words(MissingWord(wall.missing)), Whole(wall.generation),
-                        Whole(wall.lines), Digits(wall.sosa), Decimal(wall.weight)});
+                        Words(MissingWord(wall.missing)), Whole(wall.generation), Whole(wall.lines),
+                        Digits(wall.sosa), Decimal(wall.weight)});
     }
     html += kTableEnd;
     write_(html + PageEnd(subject_.date));
@@ -174,25 +169,27 @@ class HtmlCensus final : public CensusSink {
  public:
   HtmlCensus(const BatchWrite& write, const std::string& date) : write_(write), date_(date) {
     std::string html = PageStart("Census of everyone, " + date);
-    html += "<h1>Census of everyone</h1>\n<p>One row for each individual: the measures of their "
-            "ancestry. Click a heading to sort by it; type to keep only the rows that hold "
-            "the text.</p>\n";
-    html += "<p class=\"filter\"><label>Filter: <input type=\"search\" id=\"census-filter\" "
-            "autocomplete=\"off\"></label> <span id=\"census-count\"></span></p>\n";
-    html += TableStart("census",
-                       {Numbers("RIN"), Words("Name"), Words("Birth"), Words("Ended"),
-                        Numbers("Last generation"), Numbers("Lines"), Numbers("Different"),
-                        Numbers("ECG"), Numbers("Complete"), Numbers("PCI4"),
-                        Numbers("Collapse"), Numbers("Brick walls")},
-                       true);
+    html +=
+        "<h1>Census of everyone</h1>\n<p>One row for each individual: the measures of their "
+        "ancestry. Click a heading to sort by it; type to keep only the rows that hold "
+        "the text.</p>\n";
+    html +=
+        "<p class=\"filter\"><label>Filter: <input type=\"search\" id=\"census-filter\" "
+        "autocomplete=\"off\"></label> <span id=\"census-count\"></span></p>\n";
+    html += TableStart(
+        "census",
+        {Numbers("RIN"), Words("Name"), Words("Birth"), Words("Ended"), Numbers("Last generation"),
+         Numbers("Lines"), Numbers("Different"), Numbers("ECG"), Numbers("Complete"),
+         Numbers("PCI4"), Numbers("Collapse"), Numbers("Brick walls")},
+        true);
     write_(html);
   }
   void Row(const CensusRow& row) override {
     const WalkTotals& totals = row.totals;
     write_(TableRow({Whole(row.rin), Words(row.name), Words(row.birth), Words(EndedText(row)),
                      Whole(totals.last_generation), Whole(totals.lines), Whole(totals.different),
-                     Decimal(totals.ecg), Whole(totals.complete_generations),
-                     Share(totals.pci4), Share(totals.collapse), Whole(totals.brick_walls)}));
+                     Decimal(totals.ecg), Whole(totals.complete_generations), Share(totals.pci4),
+                     Share(totals.collapse), Whole(totals.brick_walls)}));
   }
   void End(std::int32_t errors) override {
     std::string html = kTableEnd;

@@ -124,7 +124,9 @@ FittedText FitText(std::string_view text, double width, double largest, double s
   for (std::size_t at = 0; at <= text.size();) {
     const std::size_t space = std::min(text.find(' ', at), text.size());
     const std::string word(text.substr(at, space - at));
-    const std::string longer = line.empty() ? word : line + " " + word;
+    std::string longer = line;
+    if (!longer.empty()) longer += ' ';
+    longer += word;
     if (line.empty() || EstimatedWidth(longer, smallest, bold) <= width) {
       line = longer;
     } else {

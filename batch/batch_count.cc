@@ -14,6 +14,7 @@
 #include "batch/census.h"
 #include "batch/fan_sink.h"
 #include "batch/html_page.h"
+#include "batch/path_refusals.h"
 #include "batch/walk_progress.h"
 #include "count/ancestor_tally.h"
 #include "count/refusals.h"
@@ -214,6 +215,10 @@ int Failed(std::ostream& err, const RunTimeError& error) {
 
 int Count(Console& console, const BatchCountOptions& options, std::ostream& out, std::ostream& err,
           ProgressLine& progress) {
+  if (const auto refusal = DatabaseRefusal(options.database)) return Refused(err, *refusal);
+  if (const auto refusal = OutputRefusal(options.output, FolderPath(options.database))) {
+    return Refused(err, *refusal);
+  }
   if (options.all) return CountEveryone(options, IsoDate(console.today()), out, err, progress);
   Start start;
   start.folder = FolderPath(options.database);

@@ -403,12 +403,15 @@ TEST(CountWithoutScreen, OutputGoesToTheNamedFileButNeverOverADatabaseFile) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(ReadBytes(folder.File("counts.csv")), Count(folder, Options(1, BatchFormat::kCsv)).out);
 
-  for (const char* refused_name : {"marr2.dat", "TR01.LST"}) {
-    options.output = folder.DatabaseFolder() + refused_name;
-    const BatchRun refused = Count(folder, options);
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(refused.err.starts_with("tallyroot: error 70 (permission denied)")) << refused.err;
-  }
+  options.output = folder.DatabaseFolder() + "marr2.dat";
+  const BatchRun database_file = Count(folder, options);
+  EXPECT_EQ(database_file.status, 1);
+  EXPECT_EQ(database_file.err,
+            "tallyroot: " + folder.File("MARR2.DAT") + ": is a file of the database\n");
+  options.output = folder.DatabaseFolder() + "TR01.LST";
+  const BatchRun list = Count(folder, options);
+  EXPECT_EQ(list.status, 1);
+  EXPECT_TRUE(list.err.starts_with("tallyroot: error 70 (permission denied)")) << list.err;
 }
 
 TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {

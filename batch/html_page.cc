@@ -22,11 +22,20 @@ Cell Share(const std::string& fraction) { return {SharePercent(fraction), fracti
 Cell Decimal(const std::string& decimal) { return {decimal, decimal}; }
 Cell Words(const std::string& text) { return {text, {}}; }
 
+// A long table shows this many rows at a time; the style sheet hides the
+// rest until the script takes over.
+constexpr int kPageRows = 200;
+
 std::string PageStart(const std::string& title) {
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          "<title>" +
-         Xml(title) + "</title>\n<style>\n" + kHtmlPageStyle + "</style>\n</head>\n<body>\n";
+         Xml(title) + "</title>\n<style>\n" + kHtmlPageStyle +
+         // Until the script shows a long table a page at a time, only its first
+         // page is laid out; without the script every row shows.
+         "table[data-page] tbody tr:nth-child(n+" + std::to_string(kPageRows + 1) +
+         ") { display: none; }\n</style>\n<noscript><style>table[data-page] tbody tr { display: "
+         "table-row !important; }</style></noscript>\n</head>\n<body>\n";
 }
 
 std::string PageEnd(const std::string& date) {
@@ -38,7 +47,10 @@ std::string PageEnd(const std::string& date) {
 // filter box and the count of rows shown, when it has them.
 std::string TableStart(const std::string& id, const std::vector<Cell>& headings, bool filter) {
   std::string html = "<table class=\"sortable\" id=\"" + id + "\"";
-  if (filter) html += " data-filter=\"" + id + "-filter\" data-count=\"" + id + "-count\"";
+  if (filter) {
+    html += " data-filter=\"" + id + "-filter\" data-count=\"" + id + "-count\" data-page=\"" +
+            std::to_string(kPageRows) + "\"";
+  }
   html += ">\n<thead><tr>";
   for (const Cell& heading : headings) {
     // A heading with a value marks a column of numbers.

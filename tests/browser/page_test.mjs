@@ -2,7 +2,7 @@
 // page from disk (file://) and must report no console error, no failed load
 // and no script error; on the census page the test types into the filter
 // box and sorts by a click, and reads back the rows the page shows.
-// Usage: node page_test.mjs TALLYROOT BUILDDB SOURCE_DIR [SCREENSHOT_DIR]
+// Usage: node page_test.mjs TALLYROOT BUILDDB MAKEFAMILY SOURCE_DIR [SCREENSHOT_DIR]
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync, cpSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-const [tallyroot, builddb, sourceDir, screenshotDir] = process.argv.slice(2);
+const [tallyroot, builddb, makefamily, sourceDir, screenshotDir] = process.argv.slice(2);
 const scratch = mkdtempSync(join(tmpdir(), 'tallyroot-browser-'));
 let failures = 0;
 
@@ -20,6 +20,8 @@ function check(condition, message) {
     console.error(`FAIL: ${message}`);
   }
 }
+
+const number = (n) => n.toLocaleString('en');
 
 function count(args) {
   execFileSync(tallyroot, args, { stdio: ['ignore', 'inherit', 'inherit'] });
@@ -74,6 +76,9 @@ individual 3
   given Åsa
 `);
 execFileSync(builddb, [join(scratch, 'family.txt'), family]);
+const many = join(scratch, 'many');
+writeFileSync(join(scratch, 'many.txt'), execFileSync(makefamily, ['2000']));
+execFileSync(builddb, [join(scratch, 'many.txt'), many]);
 
 const browserArgs = ['--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
@@ -148,6 +153,38 @@ try {
     });
     check((await shownColumn(page, 1)).length === everyone.length, 'everyone is shown again');
     await shoot(page, 'census.png');
+  }
+
+  // 2,000 people: a page of 200 rows at a time, the filter and the sort over
+  // all of them.
+  const large = join(scratch, 'large.html');
+  count(['--count', 'all', '--database', many, '--format', 'html', '--output', large]);
+  {
+    const { page, complaints } = await open(browser, large);
+    check(complaints.length === 0, `the large census complained: ${complaints.join('; ')}`);
+    // What the csv says of the same people; its lines column counted from
+    // the end, as names hold commas.
+    const csv = execFileSync(tallyroot, ['--count', 'all', '--database', many, '--format', 'csv'])
+      .toString().trim().split('\n').slice(1);
+    const csvRins = csv.map((line) => Number(line.split(',')[0]));
+    const csvLines = csv.map((line) => Number(line.split(',').at(-7)));
+    const all = number(csv.length);
+    const where = () => page.$eval('.pager span', (span) => span.textContent);
+    const rins = async () => (await shownColumn(page, 0)).map((text) => Number(text.replaceAll(',', '')));
+    check((await rins()).join() === csvRins.slice(0, 200).join(), 'the first page is the first 200 rows');
+    check(await where() === `rows 1 to 200 of ${all}`, `the pager says ${await where()}`);
+    await page.click('.pager button:last-child');
+    check((await rins()).join() === csvRins.slice(200, 400).join(), 'the next page is the next 200');
+    await page.click('#census thead th:nth-child(6) button');
+    await page.click('#census thead th:nth-child(6) button');
+    const most = await page.$eval('#census tbody tr td:nth-child(6)', (td) => Number(td.dataset.value));
+    check(await where() === `rows 1 to 200 of ${all}`, `after sorting the pager says ${await where()}`);
+    check(most === Math.max(...csvLines), `the most lines first: ${most}, not ${Math.max(...csvLines)}`);
+    await page.type('#census-filter', 'akroyd');
+    const names = await shownColumn(page, 1);
+    check(names.length > 0 && names.every((name) => name.toLowerCase().includes('akroyd')),
+      'the filter keeps only the Akroyds');
+    await shoot(page, 'large.png');
   }
 } finally {
   await browser.close();

@@ -46,7 +46,8 @@ std::string PageEnd(const std::string& date) {
 // The opening of a sortable table up to its first row; `filter` names the
 // filter box and the count of rows shown, when it has them.
 std::string TableStart(const std::string& id, const std::vector<Cell>& headings, bool filter) {
-  std::string html = "<table class=\"sortable\" id=\"" + id + "\"";
+  // A table wider than the window scrolls within the page.
+  std::string html = "<div class=\"table\"><table class=\"sortable\" id=\"" + id + "\"";
   if (filter) {
     html += " data-filter=\"" + id + "-filter\" data-count=\"" + id + "-count\" data-page=\"" +
             std::to_string(kPageRows) + "\"";
@@ -73,7 +74,7 @@ std::string TableRow(const std::vector<Cell>& cells) {
   return html + "</tr>\n";
 }
 
-constexpr char kTableEnd[] = "</tbody>\n</table>\n";
+constexpr char kTableEnd[] = "</tbody>\n</table></div>\n";
 
 // Headings: a non-empty value marks a number column.
 Cell Numbers(const char* heading) { return {heading, "n"}; }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/batch_fields.h"
+#include "batch/row_writers.h"
 #include "console/number_text.h"
 #include "count/report_header.h"
 #include "count/report_lines.h"

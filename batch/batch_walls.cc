@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/batch_fields.h"
+#include "batch/row_writers.h"
 #include "count/report_header.h"
 #include "database/readers.h"
 #include "platform/text/utf8_text.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/batch_fields.h"
+#include "batch/row_writers.h"
 
 namespace tallyroot {
 namespace {

@@ -1,4 +1,4 @@
-#include "batch/batch_fields.h"
+#include "batch/row_writers.h"
 
 namespace tallyroot {
 

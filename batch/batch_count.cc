@@ -116,8 +116,7 @@ void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& 
     }
   }
   const std::string report = ReadWholeFile(report_path);
-  progress.Clear();
-  output.Write(cp437 ? report : Utf8Report(report, name_line));
+  WriteClearingProgress(output, progress)(cp437 ? report : Utf8Report(report, name_line));
   if (failure) throw *failure;
 }
 
@@ -130,11 +129,7 @@ std::string IsoDate(const CalendarDate& date) {
 std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& options,
                                     const Start& start, BatchOutput& output,
                                     ProgressLine& progress) {
-  const BatchWrite write = [&output, &progress](std::string_view bytes) {
-    // Standard output may be the same terminal as the progress line.
-    progress.Clear();
-    output.Write(bytes);
-  };
+  const BatchWrite write = WriteClearingProgress(output, progress);
   CountSubject subject;
   subject.rin = start.rin;
   subject.name = Utf8FromCp437(ReadJoinedNames(start.folder, start.individual));

@@ -1,18 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "batch/batch_output.h"
 #include "count/ancestor_tally.h"
 #include "database/records.h"
 
 namespace tallyroot {
-
-// Takes the output of a count without the screen, a piece at a time.
-using BatchWrite = std::function<void(std::string_view)>;
 
 // Who was counted and when, in UTF-8.
 struct CountSubject {

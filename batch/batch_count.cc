@@ -134,7 +134,7 @@ std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& o
   subject.rin = start.rin;
   subject.name = Utf8FromCp437(ReadJoinedNames(start.folder, start.individual));
   subject.date = IsoDate(console.today());
-  if (options.brick_walls) return MakeWallsSink(write, subject, start.folder, options.format);
+  if (options.rank_walls) return MakeWallsSink(write, subject, start.folder, options.format);
   switch (options.format) {
     case BatchFormat::kCsv:
       return MakeCsvSink(write, start.folder, options.list);
@@ -175,7 +175,7 @@ WalkEnding CountToTally(Console& console, const BatchCountOptions& options, cons
   MarriageRecord marriage;
   RecordPedigreeSource source(start.folder, start.highest_rin, individual, marriage);
   EndAfterWalk held(*sink);
-  AncestorTally tally(held, source, start.rin, options.list, options.brick_walls);
+  AncestorTally tally(held, source, start.rin, options.list, options.rank_walls);
   try {
     Walk(tally, start, progress);
   } catch (const RunTimeError& error) {
@@ -213,7 +213,7 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
   // After an error what was written still goes out: the file as its writer
   // leaves it, standard output at exit.
   BatchOutput output(options.output, start.folder, out);
-  if (options.format == BatchFormat::kText && !options.brick_walls) {
+  if (options.format == BatchFormat::kText && !options.rank_walls) {
     CountToText(console, start, options.cp437, output, progress);
   } else {
     const WalkEnding ending = CountToTally(console, options, start, output, progress);

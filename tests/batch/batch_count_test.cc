@@ -229,7 +229,7 @@ TEST(CountWithoutScreen, ListGivesEachGenerationsIndividualsInRinOrder) {
 
 BatchCountOptions WallsOptions(BatchFormat format) {
   BatchCountOptions options = Options(1, format);
-  options.brick_walls = true;
+  options.rank_walls = true;
   return options;
 }
 

@@ -239,12 +239,6 @@ int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::
   }
 }
 
-int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::ostream& out,
-                       std::ostream& err) {
-  ProgressLine hidden(err, false);
-  return CountWithoutScreen(console, options, out, err, hidden);
-}
-
 int RunBatchCount(const BatchCountOptions& options) {
   HeadlessTerminal no_terminal;
   NoPrinter no_printer;

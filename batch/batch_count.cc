@@ -126,25 +126,28 @@ std::string IsoDate(const CalendarDate& date) {
   return text;
 }
 
-std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& options,
-                                    const Start& start, BatchOutput& output,
-                                    ProgressLine& progress) {
-  const BatchWrite write = WriteClearingProgress(output, progress);
+// The sink of the tally in the asked form. Text comes through a sink only as
+// the brick walls' table: a count's own text is the report file
+// (CountToText), and svg has no brick walls.
+std::unique_ptr<BatchSink> MakeTallySink(Console& console, const BatchCountOptions& options,
+                                         const Start& start, const BatchWrite& write) {
   CountSubject subject;
   subject.rin = start.rin;
   subject.name = Utf8FromCp437(ReadJoinedNames(start.folder, start.individual));
   subject.date = IsoDate(console.today());
-  if (options.rank_walls) return MakeWallsSink(write, subject, start.folder, options.format);
   switch (options.format) {
-    case BatchFormat::kCsv:
-      return MakeCsvSink(write, start.folder, options.list);
-    case BatchFormat::kJson:
-      return MakeJsonSink(write, subject, start.folder, options.list);
     case BatchFormat::kSvg:
+      return MakeSvgSink(write, subject);
+    case BatchFormat::kCsv:
+      if (!options.rank_walls) return MakeCsvSink(write, start.folder, options.list);
+      break;
+    case BatchFormat::kJson:
+      if (!options.rank_walls) return MakeJsonSink(write, subject, start.folder, options.list);
+      break;
     case BatchFormat::kText:
       break;
   }
-  return MakeSvgSink(write, subject);
+  return MakeWallsSink(write, subject, start.folder, options.format);
 }
 
 // Passes the generations on as they come, but not the end of the walk: that
@@ -169,7 +172,8 @@ class EndAfterWalk final : public TallySink {
 // or with the error.
 WalkEnding CountToTally(Console& console, const BatchCountOptions& options, const Start& start,
                         BatchOutput& output, ProgressLine& progress) {
-  const std::unique_ptr<BatchSink> sink = MakeSink(console, options, start, output, progress);
+  const std::unique_ptr<BatchSink> sink =
+      MakeTallySink(console, options, start, WriteClearingProgress(output, progress));
   // The engine reads the ancestors into buffers of its own, beside the walk's.
   IndividualRecord individual;
   MarriageRecord marriage;

@@ -6,7 +6,7 @@
 
 #include "batch/row_fields.h"
 #include "batch/row_writers.h"
-#include "batch/totals_fields.h"
+#include "batch/count_fields.h"
 #include "console/number_text.h"
 #include "count/report_header.h"
 #include "count/report_lines.h"

@@ -5,7 +5,7 @@
 
 #include "batch/row_fields.h"
 #include "batch/row_writers.h"
-#include "batch/totals_fields.h"
+#include "batch/count_fields.h"
 
 namespace tallyroot {
 namespace {

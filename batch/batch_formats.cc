@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "batch/count_fields.h"
 #include "batch/row_fields.h"
 #include "batch/row_writers.h"
-#include "batch/count_fields.h"
 #include "console/number_text.h"
 #include "count/report_header.h"
 #include "count/report_lines.h"
@@ -24,54 +24,6 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-// One individual of a generation as --list shows it, in UTF-8.
-struct ListedIndividual {
-  std::int16_t generation = 0;
-  std::int16_t rin = 0;
-  std::string name;
-  std::string birth;
-  std::int32_t lines = 0;
-};
-
-// A generation's figures with its possible ancestors in decimal.
-struct GenerationRow {
-  GenerationFigures figures;
-  std::string possible;
-};
-
-std::string Decimal(std::int64_t number) { return std::to_string(number); }
-
-constexpr Field<GenerationRow> kGenerationFields[] = {
-    {NumberKey("generation"),
-     [](const GenerationRow& row) { return Decimal(row.figures.generation); }},
-    {NumberKey("lines"), [](const GenerationRow& row) { return Decimal(row.figures.lines); }},
-    {NumberKey("possible"), [](const GenerationRow& row) { return row.possible; }},
-    {NumberKey("percent"),
-     [](const GenerationRow& row) {
-       return PercentText(row.figures.generation, row.figures.lines);
-     }},
-    {NumberKey("different"),
-     [](const GenerationRow& row) { return Decimal(row.figures.different); }},
-    {NumberKey("repeats"), [](const GenerationRow& row) { return Decimal(row.figures.repeats); }},
-    {NumberKey("missing_parents"),
-     [](const GenerationRow& row) { return Decimal(row.figures.missing_parents); }},
-    {NumberKey("new"),
-     [](const GenerationRow& row) { return Decimal(row.figures.new_individuals); }},
-    {NumberKey("line_ended"), [](const GenerationRow& row) { return LineEndedText(row.figures); }},
-    {NumberKey("father_side"),
-     [](const GenerationRow& row) { return Decimal(row.figures.father_side); }},
-    {NumberKey("mother_side"),
-     [](const GenerationRow& row) { return Decimal(row.figures.mother_side); }},
-};
-
-constexpr Field<ListedIndividual> kListedFields[] = {
-    {NumberKey("generation"),
-     [](const ListedIndividual& listed) { return Decimal(listed.generation); }},
-    {kPersonKey, [](const ListedIndividual& listed) { return Decimal(listed.rin); }},
-    {kNameColumn, [](const ListedIndividual& listed) { return listed.name; }},
-    {kBirthColumn, [](const ListedIndividual& listed) { return listed.birth; }},
-    {NumberKey("lines"), [](const ListedIndividual& listed) { return Decimal(listed.lines); }},
-};
 // Inside its generation's object a listed individual needs no generation.
 constexpr std::span<const Field<ListedIndividual>> kListedInGeneration =
     std::span(kListedFields).subspan(1);
@@ -79,12 +31,6 @@ constexpr std::span<const Field<ListedIndividual>> kListedInGeneration =
 constexpr Field<WalkTotals> kJsonTotals[] = {kTotalLines, kTotalDifferent,      kLastGeneration,
                                              kEcg,        kCompleteGenerations, kPci4,
                                              kCollapse,   kBrickWallsCounted};
-
-constexpr Field<CountSubject> kSubjectFields[] = {
-    {kPersonKey, [](const CountSubject& subject) { return Decimal(subject.rin); }},
-    {kNameColumn, [](const CountSubject& subject) { return subject.name; }},
-    {{"date", "Date", ValueKind::kText}, [](const CountSubject& subject) { return subject.date; }},
-};
 
 // Reads each individual of a generation in RIN order, one record at a time.
 template <typename Visit>

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "batch/count_fields.h"
 #include "batch/row_fields.h"
 #include "batch/row_writers.h"
-#include "batch/count_fields.h"
 
 namespace tallyroot {
 namespace {

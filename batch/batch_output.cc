@@ -32,4 +32,11 @@ void BatchOutput::Close() {
   }
 }
 
+BatchWrite WriteClearingProgress(BatchOutput& output, ProgressLine& progress) {
+  return [&output, &progress](std::string_view bytes) {
+    progress.Clear();
+    output.Write(bytes);
+  };
+}
+
 }  // namespace tallyroot

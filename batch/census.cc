@@ -58,11 +58,7 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
   }
 
   BatchOutput output(options.output, folder, out);
-  const BatchWrite write = [&output, &progress](std::string_view bytes) {
-    // Standard output may be the same terminal as the progress line.
-    progress.Clear();
-    output.Write(bytes);
-  };
+  const BatchWrite write = WriteClearingProgress(output, progress);
   const std::unique_ptr<CensusSink> sink = options.format == BatchFormat::kHtml
                                                ? MakeHtmlCensusSink(write, date)
                                                : MakeCensusSink(options.format, write, date);

@@ -9,6 +9,7 @@
 
 #include "batch/batch_count.h"
 #include "batch/fan_places.h"
+#include "batch/progress_line.h"
 #include "database/snapshot.h"
 #include "pedigree/snapshot_pedigree_source.h"
 #include "pedigree/walk_pedigree.h"
@@ -96,7 +97,8 @@ Fan DrawFan(const std::string& description, std::int16_t generations = 4) {
   std::ostringstream out;
   std::ostringstream err;
   Fan fan;
-  fan.status = CountWithoutScreen(test.console, options, out, err);
+  ProgressLine hidden(err, false);
+  fan.status = CountWithoutScreen(test.console, options, out, err, hidden);
   fan.err = err.str();
   fan.svg = ReadBytes(charts.File("fan.svg"));
   fan.wedges = WedgesOf(fan.svg);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch/batch_count.h"
+#include "batch/progress_line.h"
 #include "platform/files/dos_path.h"
 #include "tests/support/families.h"
 #include "tests/support/temp_folder.h"
@@ -37,7 +38,8 @@ Refused CountWith(const std::string& database, const std::string& output, bool a
   std::ostringstream out;
   std::ostringstream err;
   Refused refused;
-  refused.status = CountWithoutScreen(test.console, options, out, err);
+  ProgressLine hidden(err, false);
+  refused.status = CountWithoutScreen(test.console, options, out, err, hidden);
   refused.out = out.str();
   refused.err = err.str();
   return refused;

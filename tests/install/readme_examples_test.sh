@@ -47,13 +47,16 @@ clone=$work/clone
 mkdir -p "$clone"
 cp -r "$source_dir/sample" "$clone/sample"
 run_examples "from the clone" "$build_dir" "$clone"
-[[ -z $(git -C "$source_dir" status --porcelain -- sample 2>/dev/null) ]] ||
-  fail "the examples changed sample/"
+if git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1; then
+  git -C "$source_dir" diff --quiet -- sample &&
+    [[ -z $(git -C "$source_dir" ls-files --others -- sample) ]] ||
+    fail "the examples changed sample/"
+fi
 
 # From the installed program, as the README says.
 cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null || fail "cmake --install failed"
 installed=$work/prefix/share/tallyroot/sample
-for file in INDIV2.DAT MARR2.DAT NAME2.DAT family.txt; do
+for file in INDIV2.DAT MARR2.DAT NAME2.DAT family.txt family.ged; do
   cmp -s "$installed/$file" "$source_dir/sample/$file" || fail "the installed demo family lacks $file"
 done
 demo=$work/demo

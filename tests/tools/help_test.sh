@@ -21,7 +21,7 @@ for tool in "$@"; do
     (($(wc -l <<<"$out") >= 3)) || fail "$name $option says too little: $out"
     [[ $out == *[Ww]rites* || $out == *[Bb]uilds* ]] || fail "$name $option does not say what it writes"
   done
-  "$tool" --no-such-option >/dev/null 2>err
+  "$tool" one two three four >/dev/null 2>err
   status=$?
   [[ $status == 2 && $(cat err) == "usage: $name "* ]] || fail "$name refuses with $status: $(cat err)"
 done

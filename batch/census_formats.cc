@@ -21,18 +21,6 @@ constexpr Field<WalkTotals> kCensusTotals[] = {
     kCompleteGenerations, kPci4,       kCollapse,       kBrickWallsCounted,
 };
 
-Columns CensusColumns() {
-  Columns columns = ColumnsOf(kPersonFields);
-  AddColumns(kCensusTotals, columns);
-  return columns;
-}
-
-Values CensusValues(const CensusRow& row) {
-  Values values = ValuesOf(kPersonFields, row);
-  AddValues(kCensusTotals, row.totals, values);
-  return values;
-}
-
 class CsvCensus final : public CensusSink {
  public:
   explicit CsvCensus(const BatchWrite& write) : write_(write) { write_(CsvHeading(columns_)); }
@@ -75,6 +63,18 @@ class TextCensus final : public CensusSink {
 };
 
 }  // namespace
+
+Columns CensusColumns() {
+  Columns columns = ColumnsOf(kPersonFields);
+  AddColumns(kCensusTotals, columns);
+  return columns;
+}
+
+Values CensusValues(const CensusRow& row) {
+  Values values = ValuesOf(kPersonFields, row);
+  AddValues(kCensusTotals, row.totals, values);
+  return values;
+}
 
 std::string EndedText(const CensusRow& row) {
   if (row.error != 0) return "error " + std::to_string(row.error);

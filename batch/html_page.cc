@@ -1,26 +1,19 @@
 #include "batch/html_page.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "batch/batch_walls.h"
+#include "batch/count_fields.h"
 #include "batch/fan_sink.h"
 #include "batch/html_assets.h"
+#include "batch/row_fields.h"
 #include "batch/svg_text.h"
 
 namespace tallyroot {
 
 namespace {
-
-// A cell of a table: its text, and for a number the exact value it sorts by.
-struct Cell {
-  std::string text;
-  std::string value;  // empty for a text
-};
-
-Cell Whole(std::int64_t value) { return {Grouped(value), std::to_string(value)}; }
-Cell Digits(const std::string& digits) { return {GroupedDigits(digits), digits}; }
-Cell Share(const std::string& fraction) { return {SharePercent(fraction), fraction}; }
-Cell Decimal(const std::string& decimal) { return {decimal, decimal}; }
-Cell Words(const std::string& text) { return {text, {}}; }
 
 // A long table shows this many rows at a time; the style sheet hides the
 // rest until the script takes over.
@@ -43,9 +36,31 @@ std::string PageEnd(const std::string& date) {
          kHtmlPageScript + "</script>\n</body>\n</html>\n";
 }
 
-// The opening of a sortable table up to its first row; `filter` names the
-// filter box and the count of rows shown, when it has them.
-std::string TableStart(const std::string& id, const std::vector<Cell>& headings, bool filter) {
+// What a person reads in a cell: a text as it is, a whole number grouped by
+// thousands, a share in percent, any other number (a decimal) as it is. The
+// exact value stays beside it for sorting.
+std::string Shown(const Column& column, const std::string& value) {
+  if (column.kind == ValueKind::kText) return value;
+  if (column.key == "pci4" || column.key == "collapse") return SharePercent(value);
+  const bool whole = !value.empty() && value.find_first_not_of("-0123456789") == std::string::npos;
+  return whole ? GroupedDigits(value) : value;
+}
+
+// A column's heading: the text table's, else its key in words.
+std::string Heading(const Column& column) {
+  if (!column.heading.empty()) return std::string(column.heading);
+  std::string words(column.key);
+  std::replace(words.begin(), words.end(), '_', ' ');
+  if (!words.empty() && words[0] >= 'a' && words[0] <= 'z') {
+    words[0] = static_cast<char>(words[0] - 'a' + 'A');
+  }
+  return words;
+}
+
+// The opening of a sortable table up to its first row; with `filter`, it has
+// a filter box and the count of the rows shown, and shows a page of rows at
+// a time.
+std::string TableStart(const std::string& id, const Columns& columns, bool filter) {
   // A table wider than the window scrolls within the page.
   std::string html = "<div class=\"table\"><table class=\"sortable\" id=\"" + id + "\"";
   if (filter) {
@@ -53,42 +68,31 @@ std::string TableStart(const std::string& id, const std::vector<Cell>& headings,
             std::to_string(kPageRows) + "\"";
   }
   html += ">\n<thead><tr>";
-  for (const Cell& heading : headings) {
-    // A heading with a value marks a column of numbers.
-    html += heading.value.empty() ? "<th>" : "<th class=\"number\">";
-    html += Xml(heading.text) + "</th>";
+  for (const Column& column : columns) {
+    html += column.kind == ValueKind::kText ? "<th>" : "<th class=\"number\">";
+    html += Xml(Heading(column)) + "</th>";
   }
   return html + "</tr></thead>\n<tbody>\n";
 }
 
-std::string TableRow(const std::vector<Cell>& cells) {
+std::string TableRow(const Columns& columns, const Values& values) {
   std::string html = "<tr>";
-  for (const Cell& cell : cells) {
-    if (cell.value.empty()) {
-      html += "<td>" + Xml(cell.text) + "</td>";
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const std::string& value = values[i];
+    if (columns[i].kind == ValueKind::kText) {
+      html += "<td>" + Xml(value) + "</td>";
     } else {
-      html +=
-          "<td class=\"number\" data-value=\"" + Xml(cell.value) + "\">" + Xml(cell.text) + "</td>";
+      html += "<td class=\"number\" data-value=\"" + Xml(value) + "\">" +
+              Xml(Shown(columns[i], value)) + "</td>";
     }
   }
   return html + "</tr>\n";
 }
 
-constexpr char kTableEnd[] = "</tbody>\n</table></div>\n";
-
-// Headings: a non-empty value marks a number column.
-Cell Numbers(const char* heading) { return {heading, "n"}; }
-
-std::string MissingWord(MissingParent missing) {
-  switch (missing) {
-    case MissingParent::kFather:
-      return "father";
-    case MissingParent::kMother:
-      return "mother";
-    case MissingParent::kBoth:
-      break;
-  }
-  return "both";
+std::string Table(const std::string& id, const Columns& columns, const std::vector<Values>& rows) {
+  std::string html = TableStart(id, columns, false);
+  for (const Values& row : rows) html += TableRow(columns, row);
+  return html + "</tbody>\n</table></div>\n";
 }
 
 class HtmlSink final : public BatchSink {
@@ -103,12 +107,8 @@ class HtmlSink final : public BatchSink {
 
   void Generation(const GenerationFigures& figures, const RinSet& /*individuals*/,
                   const std::vector<std::int32_t>& /*lines_per_rin*/) override {
-    rows_.push_back({Whole(figures.generation), Digits(possible_.For(figures.generation)),
-                     Whole(figures.lines), Decimal(PercentText(figures.generation, figures.lines)),
-                     Whole(figures.different), Whole(figures.new_individuals),
-                     Whole(figures.lines - figures.new_individuals), Whole(figures.missing_parents),
-                     Digits(LineEndedText(figures)), Whole(figures.father_side),
-                     Whole(figures.mother_side)});
+    rows_.push_back(
+        ValuesOf(kGenerationFields, GenerationRow{figures, possible_.For(figures.generation)}));
   }
   void Walls(const std::vector<BrickWall>& walls) override { walls_ = walls; }
   void End(const WalkTotals& totals) override { Write(totals, {}); }
@@ -139,32 +139,13 @@ class HtmlSink final : public BatchSink {
     html += "</dl>\n<figure class=\"fan\">\n" +
             FanOfCount(subject_, folder_, highest_rin_, generations_, totals, walls_, error, true) +
             "</figure>\n";
-    html += "<h2>Generations</h2>\n";
-    html += TableStart(
-        "generations",
-        {Numbers("Generation"), Numbers("Places"), Numbers("Lines"), Numbers("Percent"),
-         Numbers("Different"), Numbers("New"), Numbers("Reached before"), Numbers("Parent unknown"),
-         Numbers("Line ended"), Numbers("Father's side"), Numbers("Mother's side")},
-        false);
-    for (const std::vector<Cell>& row : rows_) html += TableRow(row);
-    html += kTableEnd;
-    html += "<h2>Brick walls</h2>\n";
+    html += "<h2>Generations</h2>\n" + Table("generations", ColumnsOf(kGenerationFields), rows_);
+    std::vector<Values> walls;
+    AddWallRows(walls_, folder_, walls);
     html +=
-        "<p>The ancestors with an unknown father or mother, ranked by how much finding them "
-        "would add to the equivalent complete generations.</p>\n";
-    html += TableStart(
-        "walls",
-        {Numbers("Rank"), Numbers("RIN"), Words("Name"), Words("Birth"), Words("Missing"),
-         Numbers("Generation"), Numbers("Lines"), Numbers("Sosa"), Numbers("Weight")},
-        false);
-    const FanPersonOf person = FanPeopleIn(folder_);
-    for (const BrickWall& wall : walls_) {
-      const FanPerson who = person(wall.rin);
-      html += TableRow({Whole(wall.rank), Whole(wall.rin), Words(who.name), Words(who.birth),
-                        Words(MissingWord(wall.missing)), Whole(wall.generation), Whole(wall.lines),
-                        Digits(wall.sosa), Decimal(wall.weight)});
-    }
-    html += kTableEnd;
+        "<h2>Brick walls</h2>\n<p>The ancestors with an unknown father or mother, ranked by how "
+        "much finding them would add to the equivalent complete generations (the weight).</p>\n" +
+        Table("walls", WallColumns(), walls);
     write_(html + PageEnd(subject_.date));
   }
 
@@ -173,7 +154,7 @@ class HtmlSink final : public BatchSink {
   std::string folder_;
   std::int32_t highest_rin_;
   std::int16_t generations_;
-  std::vector<std::vector<Cell>> rows_;
+  std::vector<Values> rows_;
   std::vector<BrickWall> walls_;
   PossibleAncestors possible_;
 };
@@ -189,23 +170,11 @@ class HtmlCensus final : public CensusSink {
     html +=
         "<p class=\"filter\"><label>Filter: <input type=\"search\" id=\"census-filter\" "
         "autocomplete=\"off\"></label> <span id=\"census-count\"></span></p>\n";
-    html += TableStart(
-        "census",
-        {Numbers("RIN"), Words("Name"), Words("Birth"), Words("Ended"), Numbers("Last generation"),
-         Numbers("Lines"), Numbers("Different"), Numbers("ECG"), Numbers("Complete"),
-         Numbers("PCI4"), Numbers("Collapse"), Numbers("Brick walls")},
-        true);
-    write_(html);
+    write_(html + TableStart("census", columns_, true));
   }
-  void Row(const CensusRow& row) override {
-    const WalkTotals& totals = row.totals;
-    write_(TableRow({Whole(row.rin), Words(row.name), Words(row.birth), Words(EndedText(row)),
-                     Whole(totals.last_generation), Whole(totals.lines), Whole(totals.different),
-                     Decimal(totals.ecg), Whole(totals.complete_generations), Share(totals.pci4),
-                     Share(totals.collapse), Whole(totals.brick_walls)}));
-  }
+  void Row(const CensusRow& row) override { write_(TableRow(columns_, CensusValues(row))); }
   void End(std::int32_t errors) override {
-    std::string html = kTableEnd;
+    std::string html = "</tbody>\n</table></div>\n";
     if (errors != 0) {
       html += "<p class=\"note\">" + Grouped(errors) + " rows ended in an error.</p>\n";
     }
@@ -215,6 +184,7 @@ class HtmlCensus final : public CensusSink {
  private:
   BatchWrite write_;
   std::string date_;
+  Columns columns_ = CensusColumns();
 };
 
 }  // namespace

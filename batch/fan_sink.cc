@@ -73,10 +73,10 @@ std::string FanOfCount(const CountSubject& subject, std::string_view folder,
   IndividualRecord individual;
   MarriageRecord marriage;
   RecordPedigreeSource source(folder, highest_rin, individual, marriage);
-  // After an error, only the generations the walk completed were read
-  // without one.
-  const std::int16_t drawn =
-      error.empty() ? generations : std::min(generations, totals.last_generation);
+  // Where the count stopped, at an error or a loop, so does the fan: its
+  // rings are the generations the count gives.
+  const bool stopped = !error.empty() || totals.ending == WalkEnding::kLoop;
+  const std::int16_t drawn = stopped ? std::min(generations, totals.last_generation) : generations;
   const FanPlaces fan = FanPlacesOf(source, subject.rin, drawn);
   FanCaption caption{subject, totals, walls, EndingNotes(totals, error)};
   return FanSvg(fan, FanPeopleIn(folder), caption, embedded);

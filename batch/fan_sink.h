@@ -20,7 +20,7 @@ std::vector<std::string> EndingNotes(const WalkTotals& totals, const std::string
 // The fan of `subject`'s ancestors over generations 1 to `generations`, read
 // from `folder`, with the walk's totals and ranked walls in its caption: a
 // whole svg document, or with `embedded` an element for a page. After an
-// error the fan stops at the last generation the walk completed.
+// error or a loop the fan stops at the last generation the walk completed.
 std::string FanOfCount(const CountSubject& subject, std::string_view folder,
                        std::int32_t highest_rin, std::int16_t generations, const WalkTotals& totals,
                        const std::vector<BrickWall>& walls, const std::string& error,

@@ -107,8 +107,7 @@ Fan DrawFan(const std::string& description, std::int16_t generations = 4) {
                             charts.File("fan.svg") + "'";
   EXPECT_EQ(std::system(check.c_str()), 0) << "xmllint or rsvg-convert refused the fan";
   EXPECT_GT(std::filesystem::file_size(charts.File("fan.png")), 0U);
-  // Every place of every generation drawn is one wedge, with its hover title.
-  EXPECT_EQ(fan.wedges.size(), (std::size_t{1} << generations) - 1);
+  // Every wedge has its hover title.
   for (const auto& [sosa, wedge] : fan.wedges) {
     EXPECT_NE(wedge.title.find("Sosa " + std::to_string(sosa) + ", generation"), std::string::npos)
         << wedge.title;
@@ -129,6 +128,7 @@ std::string KindOf(const Wedge& wedge) {
 TEST(FanChart, MarksEachRepeatWithItsFirstPlaceAndEachMissingParentWithItsWall) {
   const Fan fan = DrawFan(kCousins);
   ASSERT_EQ(fan.status, 0) << fan.err;
+  EXPECT_EQ(fan.wedges.size(), 15U);
   const std::map<std::uint32_t, std::string> kinds = {
       {1, "new"},  {2, "new"},     {3, "new"},     {4, "new"},      {5, "new"},
       {6, "new"},  {7, "new"},     {8, "missing"}, {9, "missing"},  {10, "new"},
@@ -243,6 +243,11 @@ TEST(FanChart, CountsEveryRingAsTheWalkDoesForAnyShape) {
     SnapshotPedigreeSource source(snapshot);
     PedigreeFigures figures;
     WalkPedigree(source, 1, snapshot.highest_rin(), PedigreeOptions{}, figures);
+    // Every place of every generation drawn is one wedge; where the count
+    // stops, at a loop, so does the fan.
+    const std::int16_t drawn = std::min<std::int16_t>(
+        figures.totals.ending == WalkEnding::kLoop ? figures.totals.last_generation : 12, 12);
+    EXPECT_EQ(fan.wedges.size(), (std::size_t{1} << drawn) - 1);
     for (const GenerationFigures& generation : figures.generations) {
       if (generation.generation > 12) break;
       auto& ring = rings[generation.generation];

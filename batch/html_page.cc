@@ -37,10 +37,11 @@ std::string PageEnd(const std::string& date) {
 }
 
 // What a person reads in a cell: a text as it is, a whole number grouped by
-// thousands, a share in percent, any other number (a decimal) as it is. The
-// exact value stays beside it for sorting.
+// thousands, a share in percent, any other number (a decimal) and a number
+// that names someone or a place (a RIN, a Sosa number) as it is. The exact
+// value stays beside it for sorting.
 std::string Shown(const Column& column, const std::string& value) {
-  if (column.kind == ValueKind::kText) return value;
+  if (column.kind == ValueKind::kText || column.key == "rin" || column.key == "sosa") return value;
   if (column.key == "pci4" || column.key == "collapse") return SharePercent(value);
   const bool whole = !value.empty() && value.find_first_not_of("-0123456789") == std::string::npos;
   return whole ? GroupedDigits(value) : value;

@@ -89,6 +89,27 @@ class Population {
     }
   }
 
+  // Gives `percent` of the couples with children a spouse born a generation
+  // or more after them, as a mistyped RIN in a real database does: most such
+  // links make someone his own ancestor, through loops of every length.
+  void CloseLoops(std::uint32_t percent) {
+    std::vector<int> couple_generation(couples_.size(), -1);
+    for (const Person& person : people_) {
+      if (person.parents >= 0) couple_generation[static_cast<std::size_t>(person.parents)] = person.generation;
+    }
+    const auto count = static_cast<std::uint32_t>(people_.size());
+    for (std::size_t c = 0; c < couples_.size(); ++c) {
+      if (couple_generation[c] < 0 || !random_.Percent(percent)) continue;
+      for (int attempt = 0; attempt < 8; ++attempt) {
+        const auto later = static_cast<std::int32_t>(random_.Below(count));
+        const Person& person = people_[static_cast<std::size_t>(later)];
+        if (person.generation < couple_generation[c]) continue;
+        (person.sex == 'M' ? couples_[c].husband : couples_[c].wife) = later;
+        break;
+      }
+    }
+  }
+
   std::string Describe() {
     std::string text;
     const auto count = static_cast<std::int32_t>(people_.size());
@@ -233,13 +254,29 @@ class Population {
 
 }  // namespace
 
-std::string MadeUpFamily(std::int32_t people, std::uint32_t seed) {
+std::string MadeUpFamily(std::int32_t people, std::uint32_t seed, std::uint32_t loop_percent) {
   if (people < 1 || people > kMostPeople) {
     throw std::invalid_argument("the number of people must be 1 to 32767");
   }
   Population population(people, seed);
   population.Grow();
+  if (loop_percent > 0) population.CloseLoops(loop_percent);
   return population.Describe();
+}
+
+std::string ChainFamily(std::int32_t people) {
+  if (people < 1 || people > kMostPeople) {
+    throw std::invalid_argument("the number of people must be 1 to 32767");
+  }
+  std::string text;
+  for (std::int32_t rin = 1; rin <= people; ++rin) {
+    text += "individual " + std::to_string(rin) + "\n  surname Longstaff\n  given " +
+            std::string(kMen[static_cast<std::size_t>(rin) % kMen.size()]) + "\n  sex M\n";
+    if (rin == people) break;
+    text += "  parents " + std::to_string(rin) + "\nmarriage " + std::to_string(rin) + " " +
+            std::to_string(rin + 1) + " 0\n";
+  }
+  return text;
 }
 
 }  // namespace tallyroot

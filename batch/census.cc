@@ -5,10 +5,9 @@
 
 #include "batch/batch_output.h"
 #include "batch/census_formats.h"
+#include "batch/census_walks.h"
 #include "batch/html_page.h"
 #include "count/report_header.h"
-#include "pedigree/snapshot_pedigree_source.h"
-#include "pedigree/walk_pedigree.h"
 #include "platform/files/dos_path.h"
 #include "platform/interruption.h"
 #include "platform/run_time_error.h"
@@ -21,23 +20,23 @@ constexpr int kCounted = 0;
 constexpr int kRowFailed = 1;
 
 // The row of `rin`: its name is read first and its walk then, as a single
-// count does, so that both stop at the same error.
-CensusRow RowOf(const DatabaseSnapshot& snapshot, SnapshotPedigreeSource& source,
-                std::int32_t rin) {
+// count does, so that a name that cannot be read ends the row before its
+// walk.
+CensusRow RowOf(const DatabaseSnapshot& snapshot, std::int32_t rin, const CensusWalk& walk) {
   CensusRow row;
   row.rin = rin;
   const IndividualRecord individual = snapshot.Individual(rin);
-  PedigreeFigures figures;
   try {
     row.name = Utf8FromCp437(JoinedNamesOf(
         individual, [&snapshot](std::int16_t node) { return snapshot.NameText(node); }));
     row.birth = BirthText(individual);
-    WalkPedigree(source, rin, snapshot.highest_rin(), PedigreeOptions{}, figures);
   } catch (const RunTimeError& error) {
-    // The row says how its walk ended; the census goes on with the next.
+    // The row says how it ended; the census goes on with the next.
     row.error = error.number;
+    return row;
   }
-  row.totals = figures.totals;
+  row.totals = walk.totals;
+  row.error = walk.error;
   return row;
 }
 
@@ -62,17 +61,17 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
   const std::unique_ptr<CensusSink> sink = options.format == BatchFormat::kHtml
                                                ? MakeHtmlCensusSink(write, date)
                                                : MakeCensusSink(options.format, write, date);
-  SnapshotPedigreeSource source(snapshot);
-  std::int32_t errors = 0;
-  for (std::size_t done = 0; done < people.size(); ++done) {
+  const auto everyone = static_cast<std::int64_t>(people.size());
+  const std::vector<CensusWalk> walks = WalkEveryone(snapshot, people, [&](std::int64_t done) {
     ThrowIfInterrupted();
-    const CensusRow row = RowOf(snapshot, source, people[done]);
+    if (progress.Due()) progress.Show(PeopleProgress(done, everyone, progress.Elapsed()));
+  });
+  std::int32_t errors = 0;
+  for (std::size_t i = 0; i < people.size(); ++i) {
+    ThrowIfInterrupted();
+    const CensusRow row = RowOf(snapshot, people[i], walks[i]);
     if (row.error != 0) ++errors;
     sink->Row(row);
-    if (progress.Due()) {
-      progress.Show(PeopleProgress(static_cast<std::int64_t>(done + 1),
-                                   static_cast<std::int64_t>(people.size()), progress.Elapsed()));
-    }
   }
   sink->End(errors);
   output.Close();

@@ -93,6 +93,18 @@ void DyadicSum::Add(std::uint32_t value, int exponent) {
   AddAt(index, std::uint64_t{value} << shift);
 }
 
+DyadicSum DyadicSum::Halved() const {
+  DyadicSum half;
+  half.whole_ = whole_ >> 1U;
+  std::uint32_t carried = (whole_ & 1U) != 0 ? kHalf : 0;
+  for (const std::uint32_t word : Fraction()) {
+    half.words_.push_back(carried | (word >> 1U));
+    carried = (word & 1U) != 0 ? kHalf : 0;
+  }
+  if (carried != 0) half.words_.push_back(carried);
+  return half;
+}
+
 std::string DyadicSum::Fixed(int places) const {
   std::vector<std::uint32_t> fraction = Fraction();
   std::uint64_t scaled =

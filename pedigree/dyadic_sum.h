@@ -15,6 +15,9 @@ class DyadicSum {
  public:
   // Adds value * 2^-exponent; exponent >= 0.
   void Add(std::uint32_t value, int exponent);
+  // The sum divided by two, exactly: what a parent's terms weigh one
+  // generation further from the start.
+  [[nodiscard]] DyadicSum Halved() const;
   // The sum with `places` decimals (at most 9), rounded to the nearest,
   // halves up.
   [[nodiscard]] std::string Fixed(int places) const;

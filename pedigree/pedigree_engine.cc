@@ -26,20 +26,6 @@ std::size_t Slot(std::int32_t rin) {
                                                                   : kStartSlot;
 }
 
-// numerator / denominator with six decimals, rounded to the nearest, halves
-// up; 0 when the denominator is.
-std::string RatioText(std::int64_t numerator, std::int64_t denominator) {
-  constexpr std::int64_t kScale = 1'000'000;
-  std::int64_t scaled = 0;
-  if (denominator != 0) {
-    const std::int64_t times = numerator * kScale;
-    scaled = times / denominator + (2 * (times % denominator) >= denominator ? 1 : 0);
-  }
-  std::string digits = std::to_string(scaled);
-  if (digits.size() <= kPlaces) digits.insert(0, kPlaces + 1 - digits.size(), '0');
-  return digits.insert(digits.size() - kPlaces, ".");
-}
-
 }  // namespace
 
 PedigreeEngine::PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool rank_walls,
@@ -252,8 +238,8 @@ void PedigreeEngine::Finish(WalkEnding ending) {
   totals.ecg = ecg_.Fixed(kPlaces);
   const auto [father, mother] = completeness_;
   constexpr std::int64_t kHalfScale = 32;
-  totals.pci4 = RatioText(father * mother, kHalfScale * (father + mother));
-  totals.collapse = RatioText(totals.lines - totals.different, totals.lines);
+  totals.pci4 = RatioText(father * mother, kHalfScale * (father + mother), kPlaces);
+  totals.collapse = RatioText(totals.lines - totals.different, totals.lines, kPlaces);
   if (rank_walls_) RankWalls();
 }
 

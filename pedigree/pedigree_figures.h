@@ -32,6 +32,10 @@ struct GenerationFigures {
 // than kept, as its digits grow with the generation.
 std::string LineEndedText(const GenerationFigures& figures);
 
+// numerator / denominator with `places` decimals, rounded to the nearest,
+// halves up; 0 when the denominator is.
+std::string RatioText(std::int64_t numerator, std::int64_t denominator, int places);
+
 // How a walk ended.
 enum class WalkEnding { kComplete, kLoop, kError };
 

@@ -28,11 +28,12 @@ struct Outcome {
   bool shareable = false;  // ended complete: a child may take it over
 };
 
-Outcome WalkOf(SnapshotPedigreeSource& source, std::int32_t rin, std::int32_t highest_rin) {
+Outcome WalkOf(SnapshotPedigreeSource& source, PedigreeTables& tables, std::int32_t rin,
+               std::int32_t highest_rin) {
   PedigreeFigures figures;
   Outcome outcome;
   try {
-    WalkPedigree(source, rin, highest_rin, PedigreeOptions{}, figures);
+    WalkPedigree(source, rin, highest_rin, PedigreeOptions{}, tables, figures);
   } catch (const RunTimeError& error) {
     // The row says how its walk ended; the census goes on with the next.
     outcome.error = error.number;
@@ -62,13 +63,14 @@ void WalkOnEveryCore(const DatabaseSnapshot& snapshot, const std::vector<std::in
   const auto work = [&] {
     try {
       SnapshotPedigreeSource source(snapshot);
+      PedigreeTables tables(kStemholdPeople);
       while (!stop) {
         const std::size_t from = next.fetch_add(kBatch);
         if (from >= rins.size()) break;
         const std::size_t to = std::min(rins.size(), from + kBatch);
         for (std::size_t i = from; i < to && !stop; ++i) {
           const auto rin = static_cast<std::size_t>(rins[i]);
-          outcomes[rin] = WalkOf(source, rins[i], snapshot.highest_rin());
+          outcomes[rin] = WalkOf(source, tables, rins[i], snapshot.highest_rin());
           if (shown[rin]) ++walked;
         }
       }

@@ -8,6 +8,7 @@
 #include "pedigree/pedigree_figures.h"
 #include "pedigree/pedigree_source.h"
 #include "pedigree/rin_set.h"
+#include "pedigree/walk_pedigree.h"
 
 namespace tallyroot {
 
@@ -61,6 +62,7 @@ class AncestorTally final : public WalkConsumer {
 
   TallySink& sink_;
   PedigreeFigures figures_;
+  PedigreeTables tables_{kStemholdPeople};
   PedigreeEngine engine_;
   bool ended_ = false;
   RinSet generation_;

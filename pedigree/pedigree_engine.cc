@@ -11,33 +11,46 @@ namespace tallyroot {
 namespace {
 
 constexpr std::int32_t kMostLines = std::numeric_limits<std::int32_t>::max();
-// Every parent is a RIN of 1 to 32767; one more slot for a starting
-// individual beyond them, who can never be reached as a parent.
-constexpr std::size_t kParentSlots = std::size_t{std::numeric_limits<std::int16_t>::max()} + 1;
-constexpr std::size_t kStartSlot = kParentSlots;
 constexpr int kPlaces = 6;
 // The pedigree completeness index looks at generations 3 to 6.
 constexpr int kFirstCompletenessGeneration = 3;
 constexpr int kLastCompletenessGeneration = 6;
 constexpr int kSignificantWeightDigits = 15;
 
-std::size_t Slot(std::int32_t rin) {
-  return rin >= 1 && static_cast<std::size_t>(rin) < kParentSlots ? static_cast<std::size_t>(rin)
-                                                                  : kStartSlot;
-}
-
 }  // namespace
 
+// A start beyond the RINs the tables hold can never be reached as a
+// parent: the last slot serves it.
+PedigreeTables::PedigreeTables(std::int32_t people)
+    : member_place(static_cast<std::size_t>(people) + 2, 0),
+      wall_place(member_place.size(), 0),
+      reached_in_walk(member_place.size(), 0) {}
+
 PedigreeEngine::PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool rank_walls,
-                               PedigreeFigures& figures)
-    : source_(source),
-      rin_(rin),
-      rank_walls_(rank_walls),
-      figures_(figures),
-      next_index_(kParentSlots, 0),
-      wall_index_(kStartSlot + 1, 0) {
+                               PedigreeTables& tables, PedigreeFigures& figures)
+    : source_(source), rin_(rin), rank_walls_(rank_walls), figures_(figures), tables_(tables) {
   figures_ = PedigreeFigures{};
   figures_.totals.ending = WalkEnding::kError;
+  if (++tables_.walk == 0) {
+    std::fill(tables_.reached_in_walk.begin(), tables_.reached_in_walk.end(), 0);
+    tables_.walk = 1;
+  }
+}
+
+PedigreeEngine::~PedigreeEngine() {
+  for (const PedigreeMember& member : current_) tables_.member_place[Slot(member.rin)] = 0;
+  for (const PedigreeMember& member : next_) tables_.member_place[Slot(member.rin)] = 0;
+  for (const Wall& wall : walls_) tables_.wall_place[Slot(wall.rin)] = 0;
+}
+
+std::size_t PedigreeEngine::Slot(std::int32_t rin) const {
+  const std::size_t start_slot = tables_.member_place.size() - 1;
+  return rin >= 1 && static_cast<std::size_t>(rin) < start_slot ? static_cast<std::size_t>(rin)
+                                                                : start_slot;
+}
+
+bool PedigreeEngine::Reached(std::int32_t rin) const {
+  return tables_.reached_in_walk[Slot(rin)] == tables_.walk;
 }
 
 bool PedigreeEngine::Start() {
@@ -50,9 +63,9 @@ bool PedigreeEngine::Start() {
   start.rin = rin_;
   start.lines = 1;
   start.parents = start_parents_;
-  start.sosa = BigNatural(1);
   start.parents_known = true;
   current_ = {start};
+  if (rank_walls_) current_sosa_ = {BigNatural(1)};
   Gather();
   Accept();
   return true;
@@ -64,8 +77,8 @@ std::int32_t PedigreeEngine::FollowParents() {
 }
 
 void PedigreeEngine::KnownParents(std::int32_t rin, const Parents& parents) {
-  if (rin < 1 || static_cast<std::size_t>(rin) >= kParentSlots) return;
-  const std::uint16_t index = next_index_[static_cast<std::size_t>(rin)];
+  if (rin < 1 || static_cast<std::size_t>(rin) >= tables_.member_place.size() - 1) return;
+  const std::uint32_t index = tables_.member_place[static_cast<std::size_t>(rin)];
   if (index == 0) return;
   PedigreeMember& member = current_[static_cast<std::size_t>(index) - 1];
   member.parents = parents;
@@ -81,13 +94,14 @@ void PedigreeEngine::ReadParents() {
 }
 
 std::size_t PedigreeEngine::NextMember(std::int16_t rin, bool read_sex) {
-  std::uint16_t& index = next_index_[static_cast<std::size_t>(rin)];
+  std::uint32_t& index = tables_.member_place[static_cast<std::size_t>(rin)];
   if (index == 0) {
     PedigreeMember member;
     member.rin = rin;
     if (read_sex) member.sex = source_.Sex(rin);
-    next_.push_back(std::move(member));
-    index = static_cast<std::uint16_t>(next_.size());
+    next_.push_back(member);
+    if (rank_walls_) next_sosa_.emplace_back();
+    index = static_cast<std::uint32_t>(next_.size());
   }
   return static_cast<std::size_t>(index) - 1;
 }
@@ -95,7 +109,8 @@ std::size_t PedigreeEngine::NextMember(std::int16_t rin, bool read_sex) {
 Parents PedigreeEngine::FatherAndMother(const PedigreeMember& member) const {
   const auto sex = [this](std::int16_t rin) {
     if (rin == 0) return '\0';
-    return next_[static_cast<std::size_t>(next_index_[static_cast<std::size_t>(rin)]) - 1].sex;
+    return next_[static_cast<std::size_t>(tables_.member_place[static_cast<std::size_t>(rin)]) - 1]
+        .sex;
   };
   return FatherAndMotherBySex(member.parents, sex(member.parents[0]), sex(member.parents[1]));
 }
@@ -107,13 +122,10 @@ std::int32_t PedigreeEngine::Gather() {
   // everywhere for the Sosa numbers of ranked walls.
   const bool by_sex = first || rank_walls_;
   // From here on the index holds the next generation.
-  for (const PedigreeMember& member : current_) {
-    if (member.rin >= 1 && static_cast<std::size_t>(member.rin) < kParentSlots) {
-      next_index_[static_cast<std::size_t>(member.rin)] = 0;
-    }
-  }
-  for (const PedigreeMember& member : next_) next_index_[static_cast<std::size_t>(member.rin)] = 0;
+  for (const PedigreeMember& member : current_) tables_.member_place[Slot(member.rin)] = 0;
+  for (const PedigreeMember& member : next_) tables_.member_place[Slot(member.rin)] = 0;
   next_.clear();
+  next_sosa_.clear();
   GenerationFigures figures;
   figures.generation = generation;
   for (const PedigreeMember& member : current_) {
@@ -128,14 +140,15 @@ std::int32_t PedigreeEngine::Gather() {
     }
   }
   if (by_sex) {
-    for (const PedigreeMember& member : current_) {
+    for (std::size_t i = 0; i < current_.size(); ++i) {
+      const PedigreeMember& member = current_[i];
       const auto [father, mother] = FatherAndMother(member);
       if (first && father != 0) next_[NextMember(father, false)].father_lines += 1;
       if (!rank_walls_) continue;
       const auto place = [&](std::int16_t parent, unsigned bit) {
         if (parent == 0) return;
-        BigNatural sosa = member.sosa.ParentPlace(bit);
-        BigNatural& kept = next_[NextMember(parent, false)].sosa;
+        BigNatural sosa = current_sosa_[i].ParentPlace(bit);
+        BigNatural& kept = next_sosa_[NextMember(parent, false)];
         if (kept == BigNatural() || sosa < kept) kept = std::move(sosa);
       };
       place(father, 0);
@@ -153,7 +166,7 @@ std::int32_t PedigreeEngine::Gather() {
   figures.repeats = figures.lines - figures.different;
   for (const PedigreeMember& member : next_) {
     figures.father_side += static_cast<std::int32_t>(member.father_lines);
-    if (member.rin != rin_ && !reached_.Contains(static_cast<std::int16_t>(member.rin))) {
+    if (member.rin != rin_ && !Reached(member.rin)) {
       ++figures.new_individuals;
     }
   }
@@ -166,12 +179,18 @@ void PedigreeEngine::Accept() {
   if (figures_.totals.lines > kMostLines - next_figures_.lines) RaiseError(kOverflow);
   // A generation's walls count once the next one is shown, so that after an
   // error they cover the same generations however the walk is driven.
-  for (const PedigreeMember& member : current_) CountWall(member);
-  // The index stays: it now tells where each member of the generation shown
-  // stands.
-  for (const PedigreeMember& member : next_) reached_.Insert(static_cast<std::int16_t>(member.rin));
+  CountWalls();
+  // The places stay: they now tell where each member of the generation
+  // shown stands.
+  for (const PedigreeMember& member : next_) {
+    std::uint32_t& reached = tables_.reached_in_walk[Slot(member.rin)];
+    if (reached != tables_.walk) ++reached_;
+    reached = tables_.walk;
+  }
   current_.swap(next_);
+  current_sosa_.swap(next_sosa_);
   next_.clear();
+  next_sosa_.clear();
   figures_.generations.push_back(next_figures_);
   UpdateTotals(next_figures_);
 }
@@ -180,7 +199,7 @@ void PedigreeEngine::UpdateTotals(const GenerationFigures& generation) {
   WalkTotals& totals = figures_.totals;
   const int g = generation.generation;
   totals.lines += generation.lines;
-  totals.different = reached_.size();
+  totals.different = reached_;
   totals.last_generation = generation.generation;
   ecg_.Add(static_cast<std::uint32_t>(generation.lines), g - 1);
   // 2^(g-1) places fit the 32-bit count only up to generation 31.
@@ -197,11 +216,18 @@ void PedigreeEngine::UpdateTotals(const GenerationFigures& generation) {
   }
 }
 
-void PedigreeEngine::CountWall(const PedigreeMember& member) {
+void PedigreeEngine::CountWalls() {
+  for (std::size_t i = 0; i < current_.size(); ++i) {
+    const Parents& parents = current_[i].parents;
+    if (parents[0] == 0 || parents[1] == 0) CountWall(i);
+  }
+}
+
+void PedigreeEngine::CountWall(std::size_t place) {
+  const PedigreeMember& member = current_[place];
   const auto missing =
       static_cast<int>(std::count(member.parents.begin(), member.parents.end(), 0));
-  if (missing == 0) return;
-  std::uint16_t& index = wall_index_[Slot(member.rin)];
+  std::uint32_t& index = tables_.wall_place[Slot(member.rin)];
   if (index == 0) {
     Wall wall;
     wall.rin = member.rin;
@@ -213,9 +239,9 @@ void PedigreeEngine::CountWall(const PedigreeMember& member) {
                                second != 0 ? source_.Sex(second) : '\0');
       wall.missing = parents[0] == 0 ? MissingParent::kFather : MissingParent::kMother;
     }
-    wall.sosa = member.sosa;
+    if (rank_walls_) wall.sosa = current_sosa_[place];
     walls_.push_back(std::move(wall));
-    index = static_cast<std::uint16_t>(walls_.size());
+    index = static_cast<std::uint32_t>(walls_.size());
   }
   Wall& wall = walls_[static_cast<std::size_t>(index) - 1];
   wall.lines += member.lines;
@@ -229,7 +255,7 @@ void PedigreeEngine::CountWall(const PedigreeMember& member) {
 void PedigreeEngine::Finish(WalkEnding ending) {
   if (ending != WalkEnding::kError && !figures_.totals.no_parents) {
     ReadParents();
-    for (const PedigreeMember& member : current_) CountWall(member);
+    CountWalls();
   }
   WalkTotals& totals = figures_.totals;
   totals.ending = ending;

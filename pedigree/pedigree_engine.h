@@ -9,7 +9,6 @@
 #include "pedigree/parents.h"
 #include "pedigree/pedigree_figures.h"
 #include "pedigree/pedigree_source.h"
-#include "pedigree/rin_set.h"
 
 namespace tallyroot {
 
@@ -19,9 +18,25 @@ struct PedigreeMember {
   std::int64_t lines = 0;         // the places it holds in this generation
   std::int64_t father_lines = 0;  // those in the father's half
   char sex = 0;                   // read where father and mother must be told apart
-  Parents parents{};              // once known
   bool parents_known = false;
-  BigNatural sosa;  // the smallest of its places, when walls are ranked
+  Parents parents{};  // once known
+};
+
+// Where each individual stands in a walk, by RIN: owned by the caller, so
+// that the walks of a census reuse them instead of zeroing fresh tables for
+// every person. A walk leaves them as it found them, clearing only the
+// entries it set.
+struct PedigreeTables {
+  // For RINs 1 to `people`, and one slot more for a start beyond them.
+  explicit PedigreeTables(std::int32_t people);
+  // Place plus one (0: absent) among the members of the generation shown,
+  // or in the next while it is gathered.
+  std::vector<std::uint32_t> member_place;
+  std::vector<std::uint32_t> wall_place;  // place plus one among the walls
+  // The number of the walk that reached each individual: comparing with
+  // the current walk's number clears the whole table at once.
+  std::vector<std::uint32_t> reached_in_walk;
+  std::uint32_t walk = 0;
 };
 
 // The figures of a walk, worked out a generation at a time from how many
@@ -31,8 +46,11 @@ class PedigreeEngine {
  public:
   // Counts the ancestors of `rin` into `figures`; with `rank_walls`, also
   // each brick wall's Sosa number and weight.
-  PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool rank_walls,
+  PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool rank_walls, PedigreeTables& tables,
                  PedigreeFigures& figures);
+  ~PedigreeEngine();
+  PedigreeEngine(const PedigreeEngine&) = delete;
+  PedigreeEngine& operator=(const PedigreeEngine&) = delete;
 
   // Generation 2, the starting individual's valid parents, shown; false when
   // there are none (every figure stays 0).
@@ -72,13 +90,16 @@ class PedigreeEngine {
 
   // Gathers the parents of the current generation's members into the next.
   std::int32_t Gather();
-  // The places of `member` in the current generation, added to its wall
-  // when a parent of it is missing.
-  void CountWall(const PedigreeMember& member);
+  // The places of each member of the current generation with a missing
+  // parent, added to its wall; CountWall for the one at `place`.
+  void CountWalls();
+  void CountWall(std::size_t place);
   // Reads the parents of each member whose parents are not yet known.
   void ReadParents();
   // Where `rin` stands in next_, where it is made when new there.
   std::size_t NextMember(std::int16_t rin, bool read_sex);
+  std::size_t Slot(std::int32_t rin) const;
+  bool Reached(std::int32_t rin) const;
   // A member's father and mother (0 where missing), told apart by the Sex
   // of the next generation's members.
   Parents FatherAndMother(const PedigreeMember& member) const;
@@ -90,17 +111,16 @@ class PedigreeEngine {
   bool rank_walls_;
   PedigreeFigures& figures_;
   Parents start_parents_{};
+  PedigreeTables& tables_;
   std::vector<PedigreeMember> current_;
   std::vector<PedigreeMember> next_;
+  // The smallest place of each member of current_ and of next_, when walls
+  // are ranked.
+  std::vector<BigNatural> current_sosa_;
+  std::vector<BigNatural> next_sosa_;
   GenerationFigures next_figures_;
-  // Where each RIN stands (plus one; 0 when absent) among the members of
-  // the generation shown, and in next_ while it is gathered; in walls_.
-  // A generation holds at most 32767 different parents, and the walls are
-  // at most every RIN and the start: 16 bits suffice.
-  std::vector<std::uint16_t> next_index_;
-  std::vector<std::uint16_t> wall_index_;
   std::vector<Wall> walls_;
-  RinSet reached_;  // every individual of generations 2 and up
+  std::int32_t reached_ = 0;  // individuals of generations 2 and up
   DyadicSum ecg_;
   bool complete_so_far_ = true;
   // Filled places of generations 3 to 6 in the father's and the mother's

@@ -14,7 +14,14 @@ namespace tallyroot {
 // same overflows, and reads in the order the list walk makes them.
 void WalkPedigree(PedigreeSource& source, std::int32_t rin, std::int32_t highest_rin,
                   const PedigreeOptions& options, PedigreeFigures& figures) {
-  PedigreeEngine engine(source, rin, options.rank_walls, figures);
+  PedigreeTables tables(kStemholdPeople);
+  WalkPedigree(source, rin, highest_rin, options, tables, figures);
+}
+
+void WalkPedigree(PedigreeSource& source, std::int32_t rin, std::int32_t highest_rin,
+                  const PedigreeOptions& options, PedigreeTables& tables,
+                  PedigreeFigures& figures) {
+  PedigreeEngine engine(source, rin, options.rank_walls, tables, figures);
   const auto progress = [&] {
     if (options.progress) options.progress(engine.last_generation(), figures.totals.lines);
   };

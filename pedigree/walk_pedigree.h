@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "pedigree/pedigree_engine.h"
 #include "pedigree/pedigree_figures.h"
 #include "pedigree/pedigree_source.h"
 
@@ -26,5 +27,12 @@ struct PedigreeOptions {
 // it holds the generations completed before it, with ending kError.
 void WalkPedigree(PedigreeSource& source, std::int32_t rin, std::int32_t highest_rin,
                   const PedigreeOptions& options, PedigreeFigures& figures);
+// The same walk in the caller's tables, for RINs 1 to 32767, which a run of
+// walks reuses.
+void WalkPedigree(PedigreeSource& source, std::int32_t rin, std::int32_t highest_rin,
+                  const PedigreeOptions& options, PedigreeTables& tables, PedigreeFigures& figures);
+
+// The RINs a Stemhold database's parent fields can name.
+inline constexpr std::int32_t kStemholdPeople = 32767;
 
 }  // namespace tallyroot

@@ -95,7 +95,8 @@ class Population {
   void CloseLoops(std::uint32_t percent) {
     std::vector<int> couple_generation(couples_.size(), -1);
     for (const Person& person : people_) {
-      if (person.parents >= 0) couple_generation[static_cast<std::size_t>(person.parents)] = person.generation;
+      if (person.parents >= 0)
+        couple_generation[static_cast<std::size_t>(person.parents)] = person.generation;
     }
     const auto count = static_cast<std::uint32_t>(people_.size());
     for (std::size_t c = 0; c < couples_.size(); ++c) {

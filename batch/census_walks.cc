@@ -166,9 +166,10 @@ std::vector<CensusWalk> WalkEveryone(const DatabaseSnapshot& snapshot,
       }
       Outcome& outcome = outcomes[child];
       const Outcome& above = outcomes[parent];
-      const bool ready = one_parent[parent] == 0 || state[parent] == State::kSettled;
+      // A parent still on the line closes a loop: it has no outcome yet, so
+      // nothing to share.
       std::optional<CompleteTotals> complete;
-      if (ready && above.shareable) complete = TotalsThroughOneParent(above.complete);
+      if (above.shareable) complete = TotalsThroughOneParent(above.complete);
       if (complete) {
         outcome.complete = std::move(*complete);
         outcome.shareable = true;

@@ -167,6 +167,25 @@ TEST(CensusEquality, EveryRowEqualsTheSingleCountOfItsIndividual) {
       {"a header claiming more individuals", sound + "header \"    9     \"\n"},
       {"the sample family", ReadBytes((kSample / "family.txt").string())},
       {"a made-up population", MadeUpFamily(400, 7)},
+      // Someone of one parent is worked out from that parent's walk; the
+      // lines below show where that must give way to a walk of their own.
+      {"a long line of descent", ChainFamily(150)},
+      {"a made-up population with loops", MadeUpFamily(400, 7, 30)},
+      {"a line of one parent into a loop of one parent each",
+       "individual 1\n parents 1\nmarriage 1 2 0\nindividual 2\n parents 2\n"
+       "marriage 2 3 0\nindividual 3\n parents 3\nmarriage 3 0 2\n"},
+      {"a line of one parent up to an unreadable parents' marriage",
+       "individual 1\n parents 1\nmarriage 1 0 2\nindividual 2\n sex F\n parents 2\n"
+       "marriage 2 3 0\nindividual 3\n parents -5\n"},
+      {"a line of one parent up to a couple who share an ancestor",
+       "individual 1\n parents 1\nmarriage 1 2 0\nindividual 2\n parents 2\n"
+       "marriage 2 3 4\nindividual 3\n parents 3\nindividual 4\n parents 3\n"
+       "marriage 3 5 0\nindividual 5\n"},
+      {"a line of one parent through a deleted ancestor",
+       "individual 1\n parents 1\nmarriage 1 2 0\nindividual 2\n sex D\n parents 2\n"
+       "marriage 2 3 0\nindividual 3\n"},
+      {"one parent who is his own parent",
+       "individual 1\n parents 1\nmarriage 1 2 0\nindividual 2\n parents 2\nmarriage 2 2 0\n"},
   };
   for (const auto& family : families) {
     SCOPED_TRACE(family.name);

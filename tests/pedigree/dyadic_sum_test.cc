@@ -29,6 +29,26 @@ TEST(DyadicSum, FixedRoundsToTheNearestWithHalvesUp) {
   for (const auto& c : cases) EXPECT_EQ(c.sum.Fixed(6), c.fixed);
 }
 
+TEST(DyadicSum, HalvingShiftsEveryBitAcrossWordsAndOutOfTheWholePart) {
+  EXPECT_EQ(Sum({{3, 0}}).Halved(), Sum({{3, 1}}));
+  // A low bit of each word moves to the top of the next; the last one
+  // spills into a new word.
+  EXPECT_EQ(Sum({{1, 0}, {1, 32}, {1, 64}}).Halved(), Sum({{1, 1}, {1, 33}, {1, 65}}));
+  // Zeros above a deep first term stay exact.
+  EXPECT_EQ(Sum({{5, 200}}).Halved(), Sum({{5, 201}}));
+  EXPECT_EQ(Sum({}).Halved(), Sum({}));
+  // A line of a thousand generations: (1 + sum) / 2 each step.
+  DyadicSum line;
+  DyadicSum added;
+  for (int g = 1; g <= 1000; ++g) {
+    line = line.Halved();
+    line.Add(1, 1);
+    added.Add(1, g);
+  }
+  EXPECT_EQ(line, added);
+  EXPECT_EQ(line.Fixed(6), "1.000000");
+}
+
 TEST(DyadicSum, SignificantDigitsAreExactForDeepTerms) {
   EXPECT_EQ(Sum({{1, 2}}).Significant(15), "0.25");
   EXPECT_EQ(Sum({{3, 0}, {1, 3}}).Significant(15), "3.125");

@@ -3,7 +3,9 @@
 // individual, both must give the same figures for every generation, the
 // same totals, the same brick walls and the same error. The list walk's
 // own entries are counted on the side as well, line by line, so that the
-// engine's per-individual counting is checked against plain counting.
+// engine's per-individual counting is checked against plain counting. The
+// census's walks of everyone, some of them worked out from a parent's,
+// must give each the totals and error of its own walk.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "count/ancestor_tally.h"
+#include "batch/census_walks.h"
 #include "count/walk_ancestors.h"
 #include "database/readers.h"
 #include "database/snapshot.h"
@@ -213,6 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DatabaseSnapshot snapshot(folder);
   SnapshotPedigreeSource in_memory(snapshot);
   const std::int32_t highest = snapshot.highest_rin();
+  std::vector<std::int32_t> people;
+  std::vector<CensusWalk> own_walks;
   for (std::int32_t rin = 1; rin <= highest; ++rin) {
     IndividualRecord start;
     ReadIndividual(folder, rin, start);
@@ -227,6 +232,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The single count refuses these; the census shows them without parents.
     if (start.sex == kDeletedSex) continue;
+    people.push_back(rin);
+    own_walks.push_back({memory.totals, memory_error.value_or(0)});
     if (start.parents_marriage == 0) {
       if (memory_error || !memory.totals.no_parents) Differ("no parents' marriage", rin);
       continue;
@@ -250,6 +257,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       kept.kept.totals = tally.Stopped();
     }
     Compare(memory, memory_error, kept.kept, listed_error, lines, rin);
+  }
+  const std::vector<CensusWalk> census = WalkEveryone(snapshot, people, [](std::int64_t) {});
+  for (std::size_t i = 0; i < people.size(); ++i) {
+    if (!(census[i].totals == own_walks[i].totals)) Differ("the census's totals", people[i]);
+    if (census[i].error != own_walks[i].error) Differ("the census's error", people[i]);
   }
   return 0;
 }

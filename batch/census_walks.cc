@@ -5,7 +5,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "pedigree/snapshot_pedigree_source.h"
@@ -16,7 +18,7 @@
 namespace tallyroot {
 namespace {
 
-// People a worker takes at a time: few enough that one long walk does not
+// Families a worker takes at a time: few enough that one long walk does not
 // hold up the rest behind it.
 constexpr std::size_t kBatch = 8;
 constexpr auto kWaitStep = std::chrono::milliseconds(20);
@@ -44,15 +46,40 @@ Outcome WalkOf(SnapshotPedigreeSource& source, PedigreeTables& tables, std::int3
   return outcome;
 }
 
-// Walks each of `rins` into `outcomes`, a thread per core, each with its
-// own source over the one read-only snapshot. `done` counts the walks of
-// people the census shows.
-void WalkOnEveryCore(const DatabaseSnapshot& snapshot, const std::vector<std::int32_t>& rins,
+// Walks the first of `siblings`, who share their parents, and gives the
+// others the same outcome unless the walk reached one of them or the first:
+// the start of a walk counts only where it is reached again, so brothers
+// and sisters outside their own ancestry have one walk.
+void WalkSiblings(SnapshotPedigreeSource& source, PedigreeTables& tables,
+                  const std::vector<std::int32_t>& siblings, std::int32_t highest_rin,
+                  std::vector<Outcome>& outcomes) {
+  const std::int32_t first = siblings.front();
+  Outcome& shared = outcomes[static_cast<std::size_t>(first)];
+  shared = WalkOf(source, tables, first, highest_rin);
+  std::vector<std::int32_t> own;
+  const bool first_reached = tables.ReachedInLastWalk(first);
+  for (std::size_t i = 1; i < siblings.size(); ++i) {
+    if (first_reached || tables.ReachedInLastWalk(siblings[i])) {
+      own.push_back(siblings[i]);
+    } else {
+      outcomes[static_cast<std::size_t>(siblings[i])] = shared;
+    }
+  }
+  for (const std::int32_t rin : own) {
+    outcomes[static_cast<std::size_t>(rin)] = WalkOf(source, tables, rin, highest_rin);
+  }
+}
+
+// Walks each group of siblings of `families` into `outcomes`, a thread per
+// core, each with its own source over the one read-only snapshot. `done`
+// counts the walks of people the census shows.
+void WalkOnEveryCore(const DatabaseSnapshot& snapshot,
+                     const std::vector<std::vector<std::int32_t>>& families,
                      const std::vector<bool>& shown, std::vector<Outcome>& outcomes,
                      std::int64_t& done, const std::function<void(std::int64_t)>& waiting) {
-  if (rins.empty()) return;
+  if (families.empty()) return;
   const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-  const std::size_t workers = std::min(cores, (rins.size() + kBatch - 1) / kBatch);
+  const std::size_t workers = std::min(cores, (families.size() + kBatch - 1) / kBatch);
   std::atomic<std::size_t> next{0};
   std::atomic<std::int64_t> walked{0};
   std::atomic<bool> stop{false};
@@ -66,12 +93,13 @@ void WalkOnEveryCore(const DatabaseSnapshot& snapshot, const std::vector<std::in
       PedigreeTables tables(kStemholdPeople);
       while (!stop) {
         const std::size_t from = next.fetch_add(kBatch);
-        if (from >= rins.size()) break;
-        const std::size_t to = std::min(rins.size(), from + kBatch);
+        if (from >= families.size()) break;
+        const std::size_t to = std::min(families.size(), from + kBatch);
         for (std::size_t i = from; i < to && !stop; ++i) {
-          const auto rin = static_cast<std::size_t>(rins[i]);
-          outcomes[rin] = WalkOf(source, tables, rins[i], snapshot.highest_rin());
-          if (shown[rin]) ++walked;
+          WalkSiblings(source, tables, families[i], snapshot.highest_rin(), outcomes);
+          for (const std::int32_t rin : families[i]) {
+            if (shown[static_cast<std::size_t>(rin)]) ++walked;
+          }
         }
       }
     } catch (...) {
@@ -119,10 +147,12 @@ std::vector<CensusWalk> WalkEveryone(const DatabaseSnapshot& snapshot,
   // Who has exactly one valid parent, and which.
   std::vector<std::int32_t> one_parent(slots, 0);
   std::vector<std::int32_t> children(slots, 0);
+  std::vector<std::optional<Parents>> parents_of(slots);
   SnapshotPedigreeSource source(snapshot);
   for (const std::int32_t rin : people) {
     try {
       const Parents parents = source.ParentsOf(rin);
+      parents_of[static_cast<std::size_t>(rin)] = parents;
       if ((parents[0] == 0) == (parents[1] == 0)) continue;
       const std::int32_t parent = parents[0] + parents[1];
       if (parent > highest) continue;
@@ -133,12 +163,19 @@ std::vector<CensusWalk> WalkEveryone(const DatabaseSnapshot& snapshot,
     }
   }
   // Walked: everyone else shown, and every parent taken over that is not
-  // (a deleted one).
-  std::vector<std::int32_t> walked;
+  // (a deleted one), brothers and sisters together.
+  std::map<Parents, std::vector<std::int32_t>> siblings;
+  std::vector<std::vector<std::int32_t>> walked;
   for (std::int32_t rin = 1; rin <= highest; ++rin) {
     const auto slot = static_cast<std::size_t>(rin);
-    if ((shown[slot] || children[slot] > 0) && one_parent[slot] == 0) walked.push_back(rin);
+    if ((!shown[slot] && children[slot] == 0) || one_parent[slot] != 0) continue;
+    if (parents_of[slot]) {
+      siblings[*parents_of[slot]].push_back(rin);
+    } else {
+      walked.push_back({rin});
+    }
   }
+  for (auto& [parents, family] : siblings) walked.push_back(std::move(family));
   std::vector<Outcome> outcomes(slots);
   std::int64_t done = 0;
   WalkOnEveryCore(snapshot, walked, shown, outcomes, done, waiting);
@@ -184,8 +221,9 @@ std::vector<CensusWalk> WalkEveryone(const DatabaseSnapshot& snapshot,
       if (++derived % kDerivationsBetweenWaits == 0) waiting(done);
     }
   }
-  std::sort(again.begin(), again.end());
-  WalkOnEveryCore(snapshot, again, shown, outcomes, done, waiting);
+  std::vector<std::vector<std::int32_t>> alone;
+  for (const std::int32_t rin : again) alone.push_back({rin});
+  WalkOnEveryCore(snapshot, alone, shown, outcomes, done, waiting);
 
   std::vector<CensusWalk> walks;
   walks.reserve(people.size());

@@ -26,6 +26,12 @@ PedigreeTables::PedigreeTables(std::int32_t people)
       wall_place(member_place.size(), 0),
       reached_in_walk(member_place.size(), 0) {}
 
+std::size_t PedigreeTables::Slot(std::int32_t rin) const {
+  const std::size_t start_slot = member_place.size() - 1;
+  return rin >= 1 && static_cast<std::size_t>(rin) < start_slot ? static_cast<std::size_t>(rin)
+                                                                : start_slot;
+}
+
 PedigreeEngine::PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool rank_walls,
                                PedigreeTables& tables, PedigreeFigures& figures)
     : source_(source), rin_(rin), rank_walls_(rank_walls), figures_(figures), tables_(tables) {
@@ -41,16 +47,6 @@ PedigreeEngine::~PedigreeEngine() {
   for (const PedigreeMember& member : current_) tables_.member_place[Slot(member.rin)] = 0;
   for (const PedigreeMember& member : next_) tables_.member_place[Slot(member.rin)] = 0;
   for (const Wall& wall : walls_) tables_.wall_place[Slot(wall.rin)] = 0;
-}
-
-std::size_t PedigreeEngine::Slot(std::int32_t rin) const {
-  const std::size_t start_slot = tables_.member_place.size() - 1;
-  return rin >= 1 && static_cast<std::size_t>(rin) < start_slot ? static_cast<std::size_t>(rin)
-                                                                : start_slot;
-}
-
-bool PedigreeEngine::Reached(std::int32_t rin) const {
-  return tables_.reached_in_walk[Slot(rin)] == tables_.walk;
 }
 
 bool PedigreeEngine::Start() {
@@ -166,7 +162,7 @@ std::int32_t PedigreeEngine::Gather() {
   figures.repeats = figures.lines - figures.different;
   for (const PedigreeMember& member : next_) {
     figures.father_side += static_cast<std::int32_t>(member.father_lines);
-    if (member.rin != rin_ && !Reached(member.rin)) {
+    if (member.rin != rin_ && !tables_.ReachedInLastWalk(member.rin)) {
       ++figures.new_individuals;
     }
   }

@@ -29,6 +29,11 @@ struct PedigreeMember {
 struct PedigreeTables {
   // For RINs 1 to `people`, and one slot more for a start beyond them.
   explicit PedigreeTables(std::int32_t people);
+  // The entry of `rin`.
+  std::size_t Slot(std::int32_t rin) const;
+  // Whether the last walk in these tables reached `rin` in generation 2 or
+  // later: until the next walk starts, the reached entries tell.
+  bool ReachedInLastWalk(std::int32_t rin) const { return reached_in_walk[Slot(rin)] == walk; }
   // Place plus one (0: absent) among the members of the generation shown,
   // or in the next while it is gathered.
   std::vector<std::uint32_t> member_place;
@@ -98,8 +103,7 @@ class PedigreeEngine {
   void ReadParents();
   // Where `rin` stands in next_, where it is made when new there.
   std::size_t NextMember(std::int16_t rin, bool read_sex);
-  std::size_t Slot(std::int32_t rin) const;
-  bool Reached(std::int32_t rin) const;
+  std::size_t Slot(std::int32_t rin) const { return tables_.Slot(rin); }
   // A member's father and mother (0 where missing), told apart by the Sex
   // of the next generation's members.
   Parents FatherAndMother(const PedigreeMember& member) const;

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "count/ancestor_tally.h"
 #include "batch/census_walks.h"
+#include "count/ancestor_tally.h"
 #include "count/walk_ancestors.h"
 #include "database/readers.h"
 #include "database/snapshot.h"

@@ -7,7 +7,7 @@ constexpr std::int64_t kQuietMilliseconds = 1000;
 
 }  // namespace
 
-void ProgressingWalk::ParentsListed(std::int16_t generation, const Parents& parents) {
+void ProgressingWalk::ParentsListed(std::int16_t generation, const ListedParents& parents) {
   for (const std::int16_t parent : parents) {
     if (parent == 0) continue;
     ++entries_;
@@ -19,7 +19,7 @@ void ProgressingWalk::ParentsListed(std::int16_t generation, const Parents& pare
   }
 }
 
-void ProgressingWalk::ParentsRead(std::int32_t rin, const Parents& parents) {
+void ProgressingWalk::ParentsRead(std::int32_t rin, const ListedParents& parents) {
   next_.ParentsRead(rin, parents);
 }
 

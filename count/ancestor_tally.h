@@ -40,10 +40,10 @@ class AncestorTally final : public WalkConsumer {
   AncestorTally(TallySink& sink, PedigreeSource& source, std::int32_t rin, bool lines_per_rin,
                 bool rank_walls);
 
-  void ParentsListed(std::int16_t /*generation*/, const Parents& /*parents*/) override {}
+  void ParentsListed(std::int16_t /*generation*/, const ListedParents& /*parents*/) override {}
   // The engine takes the parents the walk read instead of reading them again.
-  void ParentsRead(std::int32_t rin, const Parents& parents) override {
-    engine_.KnownParents(rin, parents);
+  void ParentsRead(std::int32_t rin, const ListedParents& parents) override {
+    engine_.KnownParents(rin, Widened(parents));
   }
   void GenerationComplete(std::int16_t generation, std::int32_t count) override;
   void NoParents(std::int32_t rin) override;

@@ -13,7 +13,7 @@ namespace tallyroot {
 class ScreenReport final : public WalkConsumer {
  public:
   ScreenReport(Console& console, Report& report) : console_(console), report_(report) {}
-  void ParentsListed(std::int16_t /*generation*/, const Parents& /*parents*/) override {}
+  void ParentsListed(std::int16_t /*generation*/, const ListedParents& /*parents*/) override {}
   void GenerationComplete(std::int16_t generation, std::int32_t count) override;
   void NoParents(std::int32_t rin) override;
   void WalkComplete(std::int16_t last, std::int32_t total) override;
@@ -29,7 +29,7 @@ class ScreenReport final : public WalkConsumer {
 class CopyReport final : public WalkConsumer {
  public:
   CopyReport(Console& console, Output copy) : console_(console), copy_(copy) {}
-  void ParentsListed(std::int16_t /*generation*/, const Parents& /*parents*/) override {}
+  void ParentsListed(std::int16_t /*generation*/, const ListedParents& /*parents*/) override {}
   void GenerationComplete(std::int16_t generation, std::int32_t count) override;
   void NoParents(std::int32_t rin) override;
   void WalkComplete(std::int16_t last, std::int32_t total) override;

@@ -27,7 +27,7 @@ void Add(std::int32_t& counter, std::int32_t amount) {
 // Writes the valid parents of one line to the list of `generation`; gives
 // how many it wrote.
 std::int32_t ListParents(WalkConsumer& consumer, FileChannel& list, std::int16_t generation,
-                         const Parents& parents) {
+                         const ListedParents& parents) {
   consumer.ParentsListed(generation, parents);
   std::int32_t written = 0;
   for (const std::int16_t parent : parents) {
@@ -50,7 +50,7 @@ std::int32_t BuildList(WalkConsumer& consumer, std::string_view folder, const Li
   std::int32_t count = 0;
   std::int32_t rin = 0;
   while (ReadListEntry(previous, rin)) {
-    const Parents parents = ReadParents(folder, rin, highest_rin, individual, marriage);
+    const ListedParents parents = ReadParents(folder, rin, highest_rin, individual, marriage);
     consumer.ParentsRead(rin, parents);
     Add(count, ListParents(consumer, next, generation, parents));
   }
@@ -72,7 +72,7 @@ void WalkAncestors(WalkConsumer& consumer, std::string_view folder, std::int32_t
                    IndividualRecord& individual, MarriageRecord& marriage) {
   const RecordFolderScope reads(folder);
   ReadMarriage(folder, parents_marriage, marriage);
-  const Parents parents = ValidParents(marriage, highest_rin);
+  const ListedParents parents = ValidParents(marriage, highest_rin);
   if (parents[0] == 0 && parents[1] == 0) {
     consumer.NoParents(rin);
     return;

@@ -13,10 +13,10 @@ class WalkConsumer {
   virtual ~WalkConsumer() = default;
   // The two parent places of one line of descent, as the walk lists them for
   // `generation`: each RIN, or 0 for a place that holds nobody.
-  virtual void ParentsListed(std::int16_t generation, const Parents& parents) = 0;
+  virtual void ParentsListed(std::int16_t generation, const ListedParents& parents) = 0;
   // The valid parents of `rin`, an individual of the list being read, as the
   // walk read them for one of its lines (once per line).
-  virtual void ParentsRead(std::int32_t /*rin*/, const Parents& /*parents*/) {}
+  virtual void ParentsRead(std::int32_t /*rin*/, const ListedParents& /*parents*/) {}
   // Generation `generation` is complete with `count` lines of descent. The
   // places listed for a generation that never completes belong to a walk
   // that stopped (WalkLooped).

@@ -25,7 +25,7 @@ constexpr int kDeepestUncheckedGeneration = 60;
 
 // One ancestor on the path being followed, with the parents still to visit.
 struct PathStep {
-  std::int16_t rin;
+  std::int32_t rin;
   Parents parents;
   std::uint8_t next = 0;
 };
@@ -48,7 +48,7 @@ bool AncestryLoops(PedigreeSource& source, const Parents& parents) {
       path.pop_back();
       continue;
     }
-    const std::int16_t parent = step.parents[step.next++];
+    const std::int32_t parent = step.parents[step.next++];
     if (parent == 0 || finished.test(parent)) continue;
     if (on_path.test(parent)) return true;
     on_path.set(parent);
@@ -60,7 +60,7 @@ bool AncestryLoops(PedigreeSource& source, const Parents& parents) {
 bool AncestryLoops(std::string_view folder, std::int32_t highest_rin, std::int16_t parents_marriage,
                    IndividualRecord& individual, MarriageRecord& marriage) {
   ReadMarriage(folder, parents_marriage, marriage);
-  const Parents parents = ValidParents(marriage, highest_rin);
+  const Parents parents = Widened(ValidParents(marriage, highest_rin));
   RecordPedigreeSource source(folder, highest_rin, individual, marriage);
   return AncestryLoops(source, parents);
 }

@@ -14,8 +14,8 @@ bool IsValidParent(std::int16_t rin, std::int32_t highest_rin) {
 
 }  // namespace
 
-Parents ValidParents(const MarriageRecord& marriage, std::int32_t highest_rin) {
-  Parents parents{};
+ListedParents ValidParents(const MarriageRecord& marriage, std::int32_t highest_rin) {
+  ListedParents parents{};
   if (IsValidParent(marriage.spouse1_rin, highest_rin)) parents[0] = marriage.spouse1_rin;
   if (IsValidParent(marriage.spouse2_rin, highest_rin)) parents[1] = marriage.spouse2_rin;
   return parents;
@@ -36,8 +36,8 @@ bool LeadsToParents(const IndividualRecord& individual) {
   return individual.sex != kDeletedSex && individual.parents_marriage != 0;
 }
 
-Parents ReadParents(std::string_view folder, std::int32_t rin, std::int32_t highest_rin,
-                    IndividualRecord& individual, MarriageRecord& marriage) {
+ListedParents ReadParents(std::string_view folder, std::int32_t rin, std::int32_t highest_rin,
+                          IndividualRecord& individual, MarriageRecord& marriage) {
   ReadIndividual(folder, rin, individual);
   if (!LeadsToParents(individual)) return {};
   ReadMarriage(folder, individual.parents_marriage, marriage);

@@ -8,14 +8,22 @@
 
 namespace tallyroot {
 
-// The two parent RINs of one individual as the walk follows them, 0 where a
-// parent is missing or not valid.
-using Parents = std::array<std::int16_t, 2>;
+// The two parents of one individual as the pedigree engine follows them,
+// by person index (a RIN for a Stemhold database), 0 where a parent is
+// missing or not valid.
+using Parents = std::array<std::int32_t, 2>;
+
+// The two parent RINs of one individual as a Stemhold list holds them: 16
+// bits each, 0 where a parent is missing or not valid.
+using ListedParents = std::array<std::int16_t, 2>;
+
+// The listed parents as the engine follows them.
+inline Parents Widened(const ListedParents& parents) { return {parents[0], parents[1]}; }
 
 // The spouses of a parents' marriage, Spouse1Rin first, each kept when it is
 // a valid RIN (1..highest_rin) and 0 otherwise. Values of 32768 and more read
 // as negative and count as missing.
-Parents ValidParents(const MarriageRecord& marriage, std::int32_t highest_rin);
+ListedParents ValidParents(const MarriageRecord& marriage, std::int32_t highest_rin);
 
 // The father is the parent whose Sex is M and the mother the one whose Sex
 // is F; where the two do not tell them apart, Spouse1Rin is the father. A
@@ -29,7 +37,7 @@ bool LeadsToParents(const IndividualRecord& individual);
 
 // Reads individual `rin` and, unless it is deleted or has no parents'
 // marriage, that marriage: the individual's valid parents.
-Parents ReadParents(std::string_view folder, std::int32_t rin, std::int32_t highest_rin,
-                    IndividualRecord& individual, MarriageRecord& marriage);
+ListedParents ReadParents(std::string_view folder, std::int32_t rin, std::int32_t highest_rin,
+                          IndividualRecord& individual, MarriageRecord& marriage);
 
 }  // namespace tallyroot

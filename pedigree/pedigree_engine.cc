@@ -89,7 +89,7 @@ void PedigreeEngine::ReadParents() {
   }
 }
 
-std::size_t PedigreeEngine::NextMember(std::int16_t rin, bool read_sex) {
+std::size_t PedigreeEngine::NextMember(std::int32_t rin, bool read_sex) {
   std::uint32_t& index = tables_.member_place[static_cast<std::size_t>(rin)];
   if (index == 0) {
     PedigreeMember member;
@@ -103,7 +103,7 @@ std::size_t PedigreeEngine::NextMember(std::int16_t rin, bool read_sex) {
 }
 
 Parents PedigreeEngine::FatherAndMother(const PedigreeMember& member) const {
-  const auto sex = [this](std::int16_t rin) {
+  const auto sex = [this](std::int32_t rin) {
     if (rin == 0) return '\0';
     return next_[static_cast<std::size_t>(tables_.member_place[static_cast<std::size_t>(rin)]) - 1]
         .sex;
@@ -125,7 +125,7 @@ std::int32_t PedigreeEngine::Gather() {
   GenerationFigures figures;
   figures.generation = generation;
   for (const PedigreeMember& member : current_) {
-    for (const std::int16_t parent : member.parents) {
+    for (const std::int32_t parent : member.parents) {
       if (parent == 0) {
         figures.missing_parents += member.lines;
         continue;
@@ -141,7 +141,7 @@ std::int32_t PedigreeEngine::Gather() {
       const auto [father, mother] = FatherAndMother(member);
       if (first && father != 0) next_[NextMember(father, false)].father_lines += 1;
       if (!rank_walls_) continue;
-      const auto place = [&](std::int16_t parent, unsigned bit) {
+      const auto place = [&](std::int32_t parent, unsigned bit) {
         if (parent == 0) return;
         BigNatural sosa = current_sosa_[i].ParentPlace(bit);
         BigNatural& kept = next_sosa_[NextMember(parent, false)];

@@ -10,7 +10,7 @@ char RecordPedigreeSource::Sex(std::int32_t rin) {
 }
 
 Parents RecordPedigreeSource::ParentsOf(std::int32_t rin) {
-  return ReadParents(folder_, rin, highest_rin_, individual_, marriage_);
+  return Widened(ReadParents(folder_, rin, highest_rin_, individual_, marriage_));
 }
 
 }  // namespace tallyroot

@@ -44,7 +44,8 @@ Parents SnapshotPedigreeSource::ParentsOf(std::int32_t rin) {
 Parents SnapshotPedigreeSource::ReadParents(std::int32_t rin) const {
   const IndividualRecord individual = snapshot_.Individual(rin);
   if (!LeadsToParents(individual)) return {};
-  return ValidParents(snapshot_.Marriage(individual.parents_marriage), snapshot_.highest_rin());
+  return Widened(
+      ValidParents(snapshot_.Marriage(individual.parents_marriage), snapshot_.highest_rin()));
 }
 
 }  // namespace tallyroot

@@ -109,7 +109,7 @@ class LineCount final : public WalkConsumer {
  public:
   explicit LineCount(std::int32_t start) : seen_{start} {}
 
-  void ParentsListed(std::int16_t /*generation*/, const Parents& parents) override {
+  void ParentsListed(std::int16_t /*generation*/, const ListedParents& parents) override {
     for (const std::int16_t parent : parents) {
       if (parent == 0) {
         ++building_.missing_parents;
@@ -150,7 +150,7 @@ class LineCount final : public WalkConsumer {
 class BothConsumers final : public WalkConsumer {
  public:
   BothConsumers(WalkConsumer& first, WalkConsumer& second) : first_(first), second_(second) {}
-  void ParentsListed(std::int16_t generation, const Parents& parents) override {
+  void ParentsListed(std::int16_t generation, const ListedParents& parents) override {
     second_.ParentsListed(generation, parents);
     first_.ParentsListed(generation, parents);
   }

@@ -29,7 +29,7 @@ __extension__ typedef unsigned __int128 Wide;
 // Where the list walk stops and how.
 class StopRecorder final : public WalkConsumer {
  public:
-  void ParentsListed(std::int16_t /*generation*/, const Parents& /*parents*/) override {}
+  void ParentsListed(std::int16_t /*generation*/, const ListedParents& /*parents*/) override {}
   void GenerationComplete(std::int16_t generation, std::int32_t /*count*/) override {
     last = generation;
   }

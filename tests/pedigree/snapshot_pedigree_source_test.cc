@@ -55,7 +55,7 @@ TEST(SnapshotPedigreeSource, GivesAndRaisesWhatTheRecordReadersDo) {
       EXPECT_EQ(source.Sex(rin), static_cast<char>(individual.sex)) << rin;
       Parents read{};
       const int error =
-          RaisedError([&] { read = ReadParents(folder, rin, 8, individual, marriage); });
+          RaisedError([&] { read = Widened(ReadParents(folder, rin, 8, individual, marriage)); });
       Parents taken{};
       EXPECT_EQ(RaisedError([&] { taken = source.ParentsOf(rin); }), error) << rin;
       EXPECT_EQ(taken, read) << rin;

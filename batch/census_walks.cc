@@ -222,6 +222,7 @@ std::vector<CensusWalk> WalkEveryone(const DatabaseSnapshot& snapshot,
     }
   }
   std::vector<std::vector<std::int32_t>> alone;
+  alone.reserve(again.size());
   for (const std::int32_t rin : again) alone.push_back({rin});
   WalkOnEveryCore(snapshot, alone, shown, outcomes, done, waiting);
 

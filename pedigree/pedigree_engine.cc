@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
@@ -92,10 +91,7 @@ void PedigreeEngine::ReadParents() {
 std::size_t PedigreeEngine::NextMember(std::int32_t rin, bool read_sex) {
   std::uint32_t& index = tables_.member_place[static_cast<std::size_t>(rin)];
   if (index == 0) {
-    PedigreeMember member;
-    member.rin = rin;
-    if (read_sex) member.sex = source_.Sex(rin);
-    next_.push_back(member);
+    next_.push_back({.rin = rin, .sex = read_sex ? source_.Sex(rin) : '\0'});
     if (rank_walls_) next_sosa_.emplace_back();
     index = static_cast<std::uint32_t>(next_.size());
   }
@@ -122,9 +118,13 @@ std::int32_t PedigreeEngine::Gather() {
   for (const PedigreeMember& member : next_) tables_.member_place[Slot(member.rin)] = 0;
   next_.clear();
   next_sosa_.clear();
+  next_reached_ = 0;
   GenerationFigures figures;
   figures.generation = generation;
-  for (const PedigreeMember& member : current_) {
+  walls_gathered_.clear();
+  for (std::size_t i = 0; i < current_.size(); ++i) {
+    const PedigreeMember& member = current_[i];
+    if (member.parents[0] == 0 || member.parents[1] == 0) walls_gathered_.push_back(i);
     for (const std::int32_t parent : member.parents) {
       if (parent == 0) {
         figures.missing_parents += member.lines;
@@ -151,21 +151,25 @@ std::int32_t PedigreeEngine::Gather() {
       place(mother, 1);
     }
   }
-  const std::int64_t lines = std::accumulate(
-      next_.begin(), next_.end(), std::int64_t{0},
-      [](std::int64_t sum, const PedigreeMember& member) { return sum + member.lines; });
+  std::int64_t lines = 0;
+  std::int64_t father_lines = 0;
+  for (const PedigreeMember& member : next_) {
+    lines += member.lines;
+    father_lines += member.father_lines;
+    // Marked now, counted in the totals only once the generation is shown.
+    std::uint32_t& reached = tables_.reached_in_walk[Slot(member.rin)];
+    if (reached == tables_.walk) continue;
+    reached = tables_.walk;
+    ++next_reached_;
+    if (member.rin != rin_) ++figures.new_individuals;
+  }
   // The list walk counts its entries in 32 bits.
   if (lines > kMostLines) RaiseError(kOverflow);
 
   figures.lines = static_cast<std::int32_t>(lines);
   figures.different = static_cast<std::int32_t>(next_.size());
   figures.repeats = figures.lines - figures.different;
-  for (const PedigreeMember& member : next_) {
-    figures.father_side += static_cast<std::int32_t>(member.father_lines);
-    if (member.rin != rin_ && !tables_.ReachedInLastWalk(member.rin)) {
-      ++figures.new_individuals;
-    }
-  }
+  figures.father_side = static_cast<std::int32_t>(father_lines);
   figures.mother_side = figures.lines - figures.father_side;
   next_figures_ = figures;
   return figures.lines;
@@ -175,14 +179,10 @@ void PedigreeEngine::Accept() {
   if (figures_.totals.lines > kMostLines - next_figures_.lines) RaiseError(kOverflow);
   // A generation's walls count once the next one is shown, so that after an
   // error they cover the same generations however the walk is driven.
-  CountWalls();
+  for (const std::size_t place : walls_gathered_) CountWall(place);
   // The places stay: they now tell where each member of the generation
   // shown stands.
-  for (const PedigreeMember& member : next_) {
-    std::uint32_t& reached = tables_.reached_in_walk[Slot(member.rin)];
-    if (reached != tables_.walk) ++reached_;
-    reached = tables_.walk;
-  }
+  reached_ += next_reached_;
   current_.swap(next_);
   current_sosa_.swap(next_sosa_);
   next_.clear();

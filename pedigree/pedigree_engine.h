@@ -32,7 +32,8 @@ struct PedigreeTables {
   // The entry of `rin`.
   std::size_t Slot(std::int32_t rin) const;
   // Whether the last walk in these tables reached `rin` in generation 2 or
-  // later: until the next walk starts, the reached entries tell.
+  // later, the generation it gathered last included: until the next walk
+  // starts, the reached entries tell.
   bool ReachedInLastWalk(std::int32_t rin) const { return reached_in_walk[Slot(rin)] == walk; }
   // Place plus one (0: absent) among the members of the generation shown,
   // or in the next while it is gathered.
@@ -124,7 +125,10 @@ class PedigreeEngine {
   std::vector<BigNatural> next_sosa_;
   GenerationFigures next_figures_;
   std::vector<Wall> walls_;
-  std::int32_t reached_ = 0;  // individuals of generations 2 and up
+  // The members of current_ with a missing parent, as Gather met them.
+  std::vector<std::size_t> walls_gathered_;
+  std::int32_t reached_ = 0;       // individuals of generations 2 and up
+  std::int32_t next_reached_ = 0;  // those the generation gathered adds
   DyadicSum ecg_;
   bool complete_so_far_ = true;
   // Filled places of generations 3 to 6 in the father's and the mother's

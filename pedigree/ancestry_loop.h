@@ -22,7 +22,9 @@ bool AncestryLoops(std::string_view folder, std::int32_t highest_rin, std::int16
                    IndividualRecord& individual, MarriageRecord& marriage);
 
 // The same check over `source`, from the starting individual's valid parents
-// `parents`, in the same order of reads.
+// `parents`, in the same order of reads. For a Stemhold source, whose
+// parents are RINs 1 to 32767; a source without that bound has
+// FindFirstLoop (first_loop.h).
 bool AncestryLoops(PedigreeSource& source, const Parents& parents);
 
 }  // namespace tallyroot

@@ -104,7 +104,7 @@ std::string DatabaseAsGedcom(std::string_view folder) {
     // A marriage below record 1 cannot be read: the walk ends there with an
     // error, and the file leaves the family out, a link to a missing record.
     if (number < 0) continue;
-    const Parents spouses = ValidParents(snapshot.Marriage(number), highest);
+    const ListedParents spouses = ValidParents(snapshot.Marriage(number), highest);
     out += "0 " + Xref('F', number) + " FAM\n";
     if (spouses[0] != 0) out += "1 HUSB " + Xref('I', spouses[0]) + "\n";
     if (spouses[1] != 0) out += "1 WIFE " + Xref('I', spouses[1]) + "\n";

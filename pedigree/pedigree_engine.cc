@@ -20,13 +20,11 @@ constexpr int kSignificantWeightDigits = 15;
 
 // A start beyond the RINs the tables hold can never be reached as a
 // parent: the last slot serves it.
-PedigreeTables::PedigreeTables(std::int32_t people)
-    : member_place(static_cast<std::size_t>(people) + 2, 0),
-      wall_place(member_place.size(), 0),
-      reached_in_walk(member_place.size(), 0) {}
+PedigreeTables::PedigreeTables(std::int32_t highest)
+    : people(static_cast<std::size_t>(highest) + 2), wall_place(people.size(), 0) {}
 
 std::size_t PedigreeTables::Slot(std::int32_t rin) const {
-  const std::size_t start_slot = member_place.size() - 1;
+  const std::size_t start_slot = people.size() - 1;
   return rin >= 1 && static_cast<std::size_t>(rin) < start_slot ? static_cast<std::size_t>(rin)
                                                                 : start_slot;
 }
@@ -37,14 +35,14 @@ PedigreeEngine::PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool ra
   figures_ = PedigreeFigures{};
   figures_.totals.ending = WalkEnding::kError;
   if (++tables_.walk == 0) {
-    std::fill(tables_.reached_in_walk.begin(), tables_.reached_in_walk.end(), 0);
+    for (PedigreeTables::Person& person : tables_.people) person.reached_in = 0;
     tables_.walk = 1;
   }
 }
 
 PedigreeEngine::~PedigreeEngine() {
-  for (const PedigreeMember& member : current_) tables_.member_place[Slot(member.rin)] = 0;
-  for (const PedigreeMember& member : next_) tables_.member_place[Slot(member.rin)] = 0;
+  for (const PedigreeMember& member : current_) tables_.people[Slot(member.rin)].member_place = 0;
+  for (const PedigreeMember& member : next_) tables_.people[Slot(member.rin)].member_place = 0;
   for (const Wall& wall : walls_) tables_.wall_place[Slot(wall.rin)] = 0;
 }
 
@@ -72,8 +70,8 @@ std::int32_t PedigreeEngine::FollowParents() {
 }
 
 void PedigreeEngine::KnownParents(std::int32_t rin, const Parents& parents) {
-  if (rin < 1 || static_cast<std::size_t>(rin) >= tables_.member_place.size() - 1) return;
-  const std::uint32_t index = tables_.member_place[static_cast<std::size_t>(rin)];
+  if (rin < 1 || static_cast<std::size_t>(rin) >= tables_.people.size() - 1) return;
+  const std::uint32_t index = tables_.people[static_cast<std::size_t>(rin)].member_place;
   if (index == 0) return;
   PedigreeMember& member = current_[static_cast<std::size_t>(index) - 1];
   member.parents = parents;
@@ -89,7 +87,7 @@ void PedigreeEngine::ReadParents() {
 }
 
 std::size_t PedigreeEngine::NextMember(std::int32_t rin, bool read_sex) {
-  std::uint32_t& index = tables_.member_place[static_cast<std::size_t>(rin)];
+  std::uint32_t& index = tables_.people[static_cast<std::size_t>(rin)].member_place;
   if (index == 0) {
     next_.push_back({.rin = rin, .sex = read_sex ? source_.Sex(rin) : '\0'});
     if (rank_walls_) next_sosa_.emplace_back();
@@ -101,8 +99,9 @@ std::size_t PedigreeEngine::NextMember(std::int32_t rin, bool read_sex) {
 Parents PedigreeEngine::FatherAndMother(const PedigreeMember& member) const {
   const auto sex = [this](std::int32_t rin) {
     if (rin == 0) return '\0';
-    return next_[static_cast<std::size_t>(tables_.member_place[static_cast<std::size_t>(rin)]) - 1]
-        .sex;
+    return next_
+        [static_cast<std::size_t>(tables_.people[static_cast<std::size_t>(rin)].member_place) - 1]
+            .sex;
   };
   return FatherAndMotherBySex(member.parents, sex(member.parents[0]), sex(member.parents[1]));
 }
@@ -114,8 +113,8 @@ std::int32_t PedigreeEngine::Gather() {
   // everywhere for the Sosa numbers of ranked walls.
   const bool by_sex = first || rank_walls_;
   // From here on the index holds the next generation.
-  for (const PedigreeMember& member : current_) tables_.member_place[Slot(member.rin)] = 0;
-  for (const PedigreeMember& member : next_) tables_.member_place[Slot(member.rin)] = 0;
+  for (const PedigreeMember& member : current_) tables_.people[Slot(member.rin)].member_place = 0;
+  for (const PedigreeMember& member : next_) tables_.people[Slot(member.rin)].member_place = 0;
   next_.clear();
   next_sosa_.clear();
   next_reached_ = 0;
@@ -157,7 +156,7 @@ std::int32_t PedigreeEngine::Gather() {
     lines += member.lines;
     father_lines += member.father_lines;
     // Marked now, counted in the totals only once the generation is shown.
-    std::uint32_t& reached = tables_.reached_in_walk[Slot(member.rin)];
+    std::uint32_t& reached = tables_.people[Slot(member.rin)].reached_in;
     if (reached == tables_.walk) continue;
     reached = tables_.walk;
     ++next_reached_;

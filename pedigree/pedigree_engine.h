@@ -15,11 +15,11 @@ namespace tallyroot {
 // One individual of a generation and the places it holds there.
 struct PedigreeMember {
   std::int32_t rin = 0;
+  char sex = 0;  // read where father and mother must be told apart
+  bool parents_known = false;
+  Parents parents{};              // once known
   std::int64_t lines = 0;         // the places it holds in this generation
   std::int64_t father_lines = 0;  // those in the father's half
-  char sex = 0;                   // read where father and mother must be told apart
-  bool parents_known = false;
-  Parents parents{};  // once known
 };
 
 // Where each individual stands in a walk, by RIN: owned by the caller, so
@@ -27,21 +27,26 @@ struct PedigreeMember {
 // every person. A walk leaves them as it found them, clearing only the
 // entries it set.
 struct PedigreeTables {
-  // For RINs 1 to `people`, and one slot more for a start beyond them.
-  explicit PedigreeTables(std::int32_t people);
+  // For people 1 to `highest`, and one slot more for a start beyond them.
+  explicit PedigreeTables(std::int32_t highest);
   // The entry of `rin`.
   std::size_t Slot(std::int32_t rin) const;
   // Whether the last walk in these tables reached `rin` in generation 2 or
   // later, the generation it gathered last included: until the next walk
   // starts, the reached entries tell.
-  bool ReachedInLastWalk(std::int32_t rin) const { return reached_in_walk[Slot(rin)] == walk; }
-  // Place plus one (0: absent) among the members of the generation shown,
-  // or in the next while it is gathered.
-  std::vector<std::uint32_t> member_place;
+  bool ReachedInLastWalk(std::int32_t rin) const { return people[Slot(rin)].reached_in == walk; }
+
+  // What a walk looks up for an individual at once, side by side.
+  struct Person {
+    // Place plus one (0: absent) among the members of the generation
+    // shown, or in the next while it is gathered.
+    std::uint32_t member_place = 0;
+    // The number of the walk that reached it: comparing with the current
+    // walk's number clears the whole table at once.
+    std::uint32_t reached_in = 0;
+  };
+  std::vector<Person> people;
   std::vector<std::uint32_t> wall_place;  // place plus one among the walls
-  // The number of the walk that reached each individual: comparing with
-  // the current walk's number clears the whole table at once.
-  std::vector<std::uint32_t> reached_in_walk;
   std::uint32_t walk = 0;
 };
 

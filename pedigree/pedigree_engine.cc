@@ -234,15 +234,15 @@ void PedigreeEngine::CountWall(std::size_t place) {
                                second != 0 ? source_.Sex(second) : '\0');
       wall.missing = parents[0] == 0 ? MissingParent::kFather : MissingParent::kMother;
     }
-    if (rank_walls_) wall.sosa = current_sosa_[place];
-    walls_.push_back(std::move(wall));
+    walls_.push_back(wall);
+    if (rank_walls_) wall_ranks_.push_back({current_sosa_[place], {}});
     index = static_cast<std::uint32_t>(walls_.size());
   }
-  Wall& wall = walls_[static_cast<std::size_t>(index) - 1];
-  wall.lines += member.lines;
+  const auto at = static_cast<std::size_t>(index) - 1;
+  walls_[at].lines += member.lines;
   if (rank_walls_) {
     for (int i = 0; i < missing; ++i) {
-      wall.weight.Add(static_cast<std::uint32_t>(member.lines), last_generation());
+      wall_ranks_[at].weight.Add(static_cast<std::uint32_t>(member.lines), last_generation());
     }
   }
 }
@@ -265,24 +265,28 @@ void PedigreeEngine::Finish(WalkEnding ending) {
 }
 
 void PedigreeEngine::RankWalls() {
-  std::vector<const Wall*> ranked;
-  ranked.reserve(walls_.size());
-  for (const Wall& wall : walls_) ranked.push_back(&wall);
-  std::sort(ranked.begin(), ranked.end(), [](const Wall* a, const Wall* b) {
-    if (a->weight != b->weight) return a->weight > b->weight;
-    if (a->generation != b->generation) return a->generation < b->generation;
-    return a->rin < b->rin;
+  std::vector<std::size_t> ranked(walls_.size());
+  for (std::size_t i = 0; i < ranked.size(); ++i) ranked[i] = i;
+  std::sort(ranked.begin(), ranked.end(), [this](std::size_t a, std::size_t b) {
+    if (wall_ranks_[a].weight != wall_ranks_[b].weight) {
+      return wall_ranks_[a].weight > wall_ranks_[b].weight;
+    }
+    if (walls_[a].generation != walls_[b].generation) {
+      return walls_[a].generation < walls_[b].generation;
+    }
+    return walls_[a].rin < walls_[b].rin;
   });
   figures_.walls.clear();
-  for (const Wall* wall : ranked) {
+  for (const std::size_t at : ranked) {
+    const Wall& wall = walls_[at];
     BrickWall shown;
     shown.rank = static_cast<std::int32_t>(figures_.walls.size()) + 1;
-    shown.rin = wall->rin;
-    shown.missing = wall->missing;
-    shown.generation = wall->generation;
-    shown.lines = wall->lines;
-    shown.sosa = wall->sosa.Decimal();
-    shown.weight = wall->weight.Significant(kSignificantWeightDigits);
+    shown.rin = wall.rin;
+    shown.missing = wall.missing;
+    shown.generation = wall.generation;
+    shown.lines = wall.lines;
+    shown.sosa = wall_ranks_[at].sosa.Decimal();
+    shown.weight = wall_ranks_[at].weight.Significant(kSignificantWeightDigits);
     figures_.walls.push_back(std::move(shown));
   }
 }

@@ -95,6 +95,9 @@ class PedigreeEngine {
     MissingParent missing = MissingParent::kBoth;
     std::int16_t generation = 0;
     std::int64_t lines = 0;
+  };
+  // What ranking a wall takes, kept beside walls_ only when they are ranked.
+  struct WallRank {
     BigNatural sosa;
     DyadicSum weight;
   };
@@ -130,6 +133,7 @@ class PedigreeEngine {
   std::vector<BigNatural> next_sosa_;
   GenerationFigures next_figures_;
   std::vector<Wall> walls_;
+  std::vector<WallRank> wall_ranks_;
   // The members of current_ with a missing parent, as Gather met them.
   std::vector<std::size_t> walls_gathered_;
   std::int32_t reached_ = 0;       // individuals of generations 2 and up

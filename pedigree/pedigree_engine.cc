@@ -21,7 +21,7 @@ constexpr int kSignificantWeightDigits = 15;
 // A start beyond the RINs the tables hold can never be reached as a
 // parent: the last slot serves it.
 PedigreeTables::PedigreeTables(std::int32_t highest)
-    : people(static_cast<std::size_t>(highest) + 2), wall_place(people.size(), 0) {}
+    : people(static_cast<std::size_t>(highest) + 2) {}
 
 std::size_t PedigreeTables::Slot(std::int32_t rin) const {
   const std::size_t start_slot = people.size() - 1;
@@ -43,7 +43,7 @@ PedigreeEngine::PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool ra
 PedigreeEngine::~PedigreeEngine() {
   for (const PedigreeMember& member : current_) tables_.people[Slot(member.rin)].member_place = 0;
   for (const PedigreeMember& member : next_) tables_.people[Slot(member.rin)].member_place = 0;
-  for (const Wall& wall : walls_) tables_.wall_place[Slot(wall.rin)] = 0;
+  for (const Wall& wall : walls_) tables_.people[Slot(wall.rin)].wall_place = 0;
 }
 
 bool PedigreeEngine::Start() {
@@ -222,7 +222,7 @@ void PedigreeEngine::CountWall(std::size_t place) {
   const PedigreeMember& member = current_[place];
   const auto missing =
       static_cast<int>(std::count(member.parents.begin(), member.parents.end(), 0));
-  std::uint32_t& index = tables_.wall_place[Slot(member.rin)];
+  std::uint32_t& index = tables_.people[Slot(member.rin)].wall_place;
   if (index == 0) {
     Wall wall;
     wall.rin = member.rin;

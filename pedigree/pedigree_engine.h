@@ -24,8 +24,8 @@ struct PedigreeMember {
 
 // Where each individual stands in a walk, by RIN: owned by the caller, so
 // that the walks of a census reuse them instead of zeroing fresh tables for
-// every person. A walk leaves them as it found them, clearing only the
-// entries it set.
+// every person. A walk clears only the places it set, and its reached
+// marks are told from the next walk's by their number.
 struct PedigreeTables {
   // For people 1 to `highest`, and one slot more for a start beyond them.
   explicit PedigreeTables(std::int32_t highest);
@@ -44,9 +44,9 @@ struct PedigreeTables {
     // The number of the walk that reached it: comparing with the current
     // walk's number clears the whole table at once.
     std::uint32_t reached_in = 0;
+    std::uint32_t wall_place = 0;  // place plus one among the walls
   };
   std::vector<Person> people;
-  std::vector<std::uint32_t> wall_place;  // place plus one among the walls
   std::uint32_t walk = 0;
 };
 

@@ -17,7 +17,7 @@ class ParentsCache {
     const auto known = parents_.find(rin);
     if (known != parents_.end()) return known->second;
     const Parents spouses = source_.ParentsOf(rin);
-    const auto sex = [this](std::int16_t parent) {
+    const auto sex = [this](std::int32_t parent) {
       return parent == 0 ? '\0' : source_.Sex(parent);
     };
     const Parents parents = FatherAndMotherBySex(spouses, sex(spouses[0]), sex(spouses[1]));
@@ -58,7 +58,7 @@ FanPlaces FanPlacesOf(PedigreeSource& source, std::int32_t rin, std::int16_t gen
         ++ring.ended;
         continue;
       }
-      const std::int16_t parent = parents.Of(child.rin)[sosa % 2];
+      const std::int32_t parent = parents.Of(child.rin)[sosa % 2];
       if (parent == 0) {
         place = FanPlace{FanPlaceKind::kMissing, 0, 0, child.rin};
         ++ring.missing;

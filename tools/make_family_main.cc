@@ -18,7 +18,8 @@ bool ParseNumber(std::string_view text, Number& number) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-constexpr char kUsage[] = "usage: tallyroot-makefamily [--shape family|chain|loops] PEOPLE [SEED]\n";
+constexpr char kUsage[] =
+    "usage: tallyroot-makefamily [--shape family|chain|loops] PEOPLE [SEED]\n";
 constexpr char kHelp[] =
     "Writes to standard output the description of a made-up population of\n"
     "PEOPLE individuals (1 to 32767) over some fourteen generations, with the\n"

@@ -49,8 +49,8 @@ TEST(ProgressLine, WritesNothingWhenNotShown) {
 // Passes everything on and does nothing else.
 class QuietWalk final : public WalkConsumer {
  public:
-  void ParentsListed(std::int16_t /*generation*/, const Parents& /*parents*/) override {}
-  void ParentsRead(std::int32_t /*rin*/, const Parents& /*parents*/) override {}
+  void ParentsListed(std::int16_t /*generation*/, const ListedParents& /*parents*/) override {}
+  void ParentsRead(std::int32_t /*rin*/, const ListedParents& /*parents*/) override {}
   void GenerationComplete(std::int16_t /*generation*/, std::int32_t /*count*/) override {}
   void NoParents(std::int32_t /*rin*/) override {}
   void WalkComplete(std::int16_t /*last*/, std::int32_t /*total*/) override {}

@@ -74,6 +74,7 @@ class CsvSink final : public BatchSink {
   }
   void End(const WalkTotals& /*totals*/) override {}
   void Failed(const WalkTotals& /*so_far*/, const std::string& /*error*/) override {}
+  void Interrupted(const WalkTotals& /*so_far*/, const std::string& /*signal*/) override {}
 
  private:
   BatchWrite write_;
@@ -120,16 +121,21 @@ class JsonSink final : public BatchSink {
     }
     write_("}");
   }
-  void End(const WalkTotals& totals) override { Close(totals, {}); }
-  // An error while a generation's individuals were read leaves its list
-  // and object open: they are closed first, so the object stays whole.
+  void End(const WalkTotals& totals) override { Close(totals, EndingName(totals.ending), {}); }
+  // An error or a signal while a generation's individuals were read leaves
+  // its list and object open: they are closed first, so the object stays
+  // whole.
   void Failed(const WalkTotals& so_far, const std::string& error) override {
     if (listing_) write_("\n    ]}");
-    Close(so_far, ",\n  \"error\": " + JsonString(error));
+    Close(so_far, EndingName(so_far.ending), ",\n  \"error\": " + JsonString(error));
+  }
+  void Interrupted(const WalkTotals& so_far, const std::string& signal) override {
+    if (listing_) write_("\n    ]}");
+    Close(so_far, signal, {});
   }
 
  private:
-  void Close(const WalkTotals& totals, const std::string& error) {
+  void Close(const WalkTotals& totals, std::string_view ended, const std::string& error) {
     write_(std::string(first_ ? "]" : "\n  ]") + ",\n  \"totals\": {\"lines\": " +
            std::to_string(totals.lines) + ", \"different\": " + std::to_string(totals.different) +
            ", \"last_generation\": " + std::to_string(totals.last_generation) +
@@ -137,7 +143,7 @@ class JsonSink final : public BatchSink {
            ", \"complete_generations\": " + std::to_string(totals.complete_generations) +
            ", \"pci4\": " + totals.pci4 + ", \"collapse\": " + totals.collapse +
            ", \"brick_walls\": " + std::to_string(totals.brick_walls) + "},\n  \"ended\": \"" +
-           std::string(EndingName(totals.ending)) + "\"" + error + "\n}\n");
+           std::string(ended) + "\"" + error + "\n}\n");
   }
 
   BatchWrite write_;

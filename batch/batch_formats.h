@@ -27,6 +27,9 @@ class BatchSink : public TallySink {
   // Ends the output of a walk that an error stopped: what was counted, and
   // the error's description.
   virtual void Failed(const WalkTotals& so_far, const std::string& error) = 0;
+  // Ends the output of a walk that a signal stopped: what was counted, and
+  // the signal's name (SIGINT) where the form has a place for it.
+  virtual void Interrupted(const WalkTotals& so_far, const std::string& signal) = 0;
 };
 
 // One header row, then a row per generation; with `list`, a row per

@@ -115,6 +115,9 @@ class SvgSink final : public BatchSink {
   void Failed(const WalkTotals& so_far, const std::string& error) override {
     Draw(so_far, "Counting stopped by an error: " + error);
   }
+  void Interrupted(const WalkTotals& so_far, const std::string& signal) override {
+    Draw(so_far, "Counting stopped by " + signal);
+  }
 
  private:
   void Draw(const WalkTotals& totals, const std::string& error) {

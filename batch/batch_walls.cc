@@ -85,6 +85,10 @@ class WallsSink final : public BatchSink {
   }
   void End(const WalkTotals& totals) override { Write(totals, {}); }
   void Failed(const WalkTotals& so_far, const std::string& error) override { Write(so_far, error); }
+  void Interrupted(const WalkTotals& so_far, const std::string& signal) override {
+    interrupted_by_ = signal;
+    Write(so_far, {});
+  }
 
  private:
   void Write(const WalkTotals& totals, const std::string& error) {
@@ -131,7 +135,8 @@ class WallsSink final : public BatchSink {
       json += "}";
     }
     json += std::string(rows_.empty() ? "]" : "\n  ]") + ",\n  \"ended\": \"" +
-            std::string(EndingName(totals.ending)) + "\"";
+            (interrupted_by_.empty() ? std::string(EndingName(totals.ending)) : interrupted_by_) +
+            "\"";
     if (!error.empty()) json += ",\n  \"error\": " + JsonString(error);
     write_(json + "\n}\n");
   }
@@ -148,6 +153,8 @@ class WallsSink final : public BatchSink {
               ": the ancestry loops back on itself.\n";
     } else if (!error.empty()) {
       text += "\nCounting stopped by an error: " + error + "\n";
+    } else if (!interrupted_by_.empty()) {
+      text += "\nCounting stopped by " + interrupted_by_ + ".\n";
     }
     write_(text);
   }
@@ -157,6 +164,7 @@ class WallsSink final : public BatchSink {
   std::string folder_;
   BatchFormat format_;
   std::vector<WallRow> rows_;
+  std::string interrupted_by_;  // the signal that stopped the walk
 };
 
 }  // namespace

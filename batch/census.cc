@@ -67,17 +67,33 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
       date);
   SnapshotPedigreeSource source(snapshot);
   std::int32_t errors = 0;
-  for (std::size_t done = 0; done < people.size(); ++done) {
-    ThrowIfInterrupted();
-    const CensusRow row = RowOf(snapshot, source, people[done]);
-    if (row.error != 0) ++errors;
-    sink->Row(row);
-    if (progress.Due()) {
-      progress.Show(PeopleProgress(static_cast<std::int64_t>(done + 1),
-                                   static_cast<std::int64_t>(people.size()), progress.Elapsed()));
+  try {
+    for (std::size_t done = 0; done < people.size(); ++done) {
+      ThrowIfInterrupted();
+      const CensusRow row = RowOf(snapshot, source, people[done]);
+      if (row.error != 0) ++errors;
+      sink->Row(row);
+      if (progress.Due()) {
+        progress.Show(PeopleProgress(static_cast<std::int64_t>(done + 1),
+                                     static_cast<std::int64_t>(people.size()), progress.Elapsed()));
+      }
     }
+    sink->End(errors);
+  } catch (const Interruption& interruption) {
+    // The rows so far go to standard output with the signal named where the
+    // form has a place for it; a named file stays as it was.
+    try {
+      sink->Interrupted(errors, SignalName(interruption.signal_number));
+    } catch (const RunTimeError&) {
+      // The output failing now changes nothing: the signal ends the count.
+    }
+    output.Abandon();
+    throw;
+  } catch (const RunTimeError&) {
+    // Only the output can fail here, and a failed output is not put in place.
+    output.Close();
+    throw;
   }
-  sink->End(errors);
   output.Close();
   progress.Clear();
   if (errors == 0) return kCounted;

@@ -88,12 +88,17 @@ class JsonCensus final : public CensusSink {
     write_(object + "}");
     first_ = false;
   }
-  void End(std::int32_t errors) override {
-    write_(std::string(first_ ? "]" : "\n  ]") + ",\n  \"errors\": " + std::to_string(errors) +
-           "\n}\n");
+  void End(std::int32_t errors) override { Close(errors, {}); }
+  void Interrupted(std::int32_t errors, const std::string& signal) override {
+    Close(errors, ",\n  \"ended\": " + JsonString(signal));
   }
 
  private:
+  void Close(std::int32_t errors, const std::string& ending) {
+    write_(std::string(first_ ? "]" : "\n  ]") + ",\n  \"errors\": " + std::to_string(errors) +
+           ending + "\n}\n");
+  }
+
   BatchWrite write_;
   bool first_ = true;
 };

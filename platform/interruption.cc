@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/host_error.h"
 
@@ -96,6 +98,12 @@ void EndBySignal(int signal_number) {
   raise(signal_number);
   constexpr int kSignalStatusBase = 128;
   std::_Exit(kSignalStatusBase + signal_number);
+}
+
+std::string SignalName(int signal_number) {
+  const char* abbreviation = sigabbrev_np(signal_number);
+  if (abbreviation == nullptr) return "signal " + std::to_string(signal_number);
+  return std::string("SIG") + abbreviation;
 }
 
 void NoteInterruption(int signal_number) noexcept {

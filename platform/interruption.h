@@ -15,6 +15,10 @@ struct Interruption {
   int signal_number;
 };
 
+// The signal's short name as the shell's kill knows it, "SIGINT"; "signal N"
+// for one without.
+std::string SignalName(int signal_number);
+
 // Ctrl-C as a key (SIGINT's number), where the terminal hands it over as one.
 inline constexpr int kKeyboardInterrupt = 2;
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -90,8 +91,14 @@ void Walk(WalkConsumer& consumer, const Start& start, ProgressLine& progress) {
   IndividualRecord ancestor;
   MarriageRecord marriage;
   ProgressingWalk shown(consumer, progress);
-  WalkAncestors(shown, start.folder, start.rin, start.highest_rin,
-                start.individual.parents_marriage, ancestor, marriage);
+  try {
+    WalkAncestors(shown, start.folder, start.rin, start.highest_rin,
+                  start.individual.parents_marriage, ancestor, marriage);
+  } catch (const std::bad_alloc&) {
+    // By now the walk has removed its lists and freed what it held; the
+    // output ends with the error as after any other.
+    RaiseError(kOutOfMemory);
+  }
 }
 
 // The report as "File and Screen" writes its file, made in a scratch folder
@@ -262,6 +269,9 @@ int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::
   } catch (const RunTimeError& error) {
     progress.Clear();
     return Failed(err, error);
+  } catch (const std::bad_alloc&) {
+    progress.Clear();
+    return Failed(err, RunTimeError(kOutOfMemory));
   }
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 #include "batch/batch_output.h"
 #include "batch/census_formats.h"
 #include "count/report_header.h"
 #include "pedigree/snapshot_pedigree_source.h"
 #include "pedigree/walk_pedigree.h"
+#include "platform/error_numbers.h"
 #include "platform/files/dos_path.h"
 #include "platform/interruption.h"
 #include "platform/run_time_error.h"
@@ -93,6 +95,11 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
     // Only the output can fail here, and a failed output is not put in place.
     output.Close();
     throw;
+  } catch (const std::bad_alloc&) {
+    // The rows so far stay with standard output; a named file is left as it
+    // was, since the census did not end.
+    output.Abandon();
+    RaiseError(kOutOfMemory);
   }
   output.Close();
   progress.Clear();

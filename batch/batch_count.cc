@@ -144,8 +144,9 @@ std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& o
                                     const Start& start, BatchOutput& output,
                                     ProgressLine& progress) {
   const BatchWrite write = [&output, &progress](std::string_view bytes) {
-    // Standard output may be the same terminal as the progress line.
-    progress.Clear();
+    // Standard output may be the same terminal as the progress line; a
+    // file or pipe is not, and clearing for it would hide the line.
+    if (output.OnTerminal()) progress.Clear();
     output.Write(bytes);
   };
   CountSubject subject;

@@ -1,6 +1,7 @@
 #include "batch/batch_output.h"
 
 #include "count/guarded_files.h"
+#include "platform/descriptor_io.h"
 #include "platform/error_numbers.h"
 #include "platform/files/dos_path.h"
 #include "platform/run_time_error.h"
@@ -12,7 +13,10 @@ namespace tallyroot {
 // file cannot slip by.
 BatchOutput::BatchOutput(const std::string& output, std::string_view folder, std::ostream& out)
     : out_(out) {
-  if (output.empty()) return;
+  if (output.empty()) {
+    on_terminal_ = StandardOutputIsTerminal();
+    return;
+  }
   RefuseGuardedName(folder, output);
   const std::string host_path = HostPath(output);
   file_ = std::make_unique<ReplacingFile>(

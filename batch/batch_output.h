@@ -30,9 +30,13 @@ class BatchOutput {
   // left beside it; the stream gets what was written, as far as it takes
   // it (the signal, not a failed write, is what the program ends by).
   void Abandon() noexcept;
+  // Whether the bytes go to the terminal, where the progress line is too
+  // and must be cleared before them.
+  bool OnTerminal() const { return on_terminal_; }
 
  private:
   std::ostream& out_;
+  bool on_terminal_ = false;
   std::unique_ptr<ReplacingFile> file_;
   bool failed_ = false;
 };

@@ -62,8 +62,9 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
   const std::unique_ptr<CensusSink> sink = MakeCensusSink(
       options.format,
       [&output, &progress](std::string_view bytes) {
-        // Standard output may be the same terminal as the progress line.
-        progress.Clear();
+        // Standard output may be the same terminal as the progress line; a
+        // file or pipe is not, and clearing for it would hide the line.
+        if (output.OnTerminal()) progress.Clear();
         output.Write(bytes);
       },
       date);
@@ -77,7 +78,8 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
       sink->Row(row);
       if (progress.Due()) {
         progress.Show(PeopleProgress(static_cast<std::int64_t>(done + 1),
-                                     static_cast<std::int64_t>(people.size()), progress.Elapsed()));
+                                     static_cast<std::int64_t>(people.size()), progress.Elapsed(),
+                                     progress.Room()));
       }
     }
     sink->End(errors);

@@ -13,7 +13,7 @@ void ProgressingWalk::ParentsListed(std::int16_t generation, const Parents& pare
   }
   next_.ParentsListed(generation, parents);
   if (progress_.Due() && progress_.Elapsed() >= kQuietMilliseconds) {
-    progress_.Show(WalkProgress(generation, entries_));
+    progress_.Show(WalkProgress(generation, entries_, progress_.Room()));
   }
 }
 

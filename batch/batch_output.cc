@@ -9,8 +9,9 @@
 namespace tallyroot {
 
 // The name is checked by the file its links end at before anything is
-// made, and the file again as it is found, so a hard link to a database
-// file cannot slip by.
+// made, then again as the folder it ends in is held open, and the file as
+// it is found, so a hard link to a database file or a folder swapped under
+// the path cannot slip by.
 BatchOutput::BatchOutput(const std::string& output, std::string_view folder, std::ostream& out)
     : out_(out) {
   if (output.empty()) {
@@ -20,7 +21,10 @@ BatchOutput::BatchOutput(const std::string& output, std::string_view folder, std
   RefuseGuardedName(folder, output);
   const std::string host_path = HostPath(output);
   file_ = std::make_unique<ReplacingFile>(
-      host_path, [&](const FileIdentity& found) { RefuseGuardedFile(folder, found, host_path); });
+      host_path, [&](const FileIdentity& found) { RefuseGuardedFile(folder, found, host_path); },
+      [&](const FileIdentity& holder, const std::string& name) {
+        RefuseGuardedEntry(folder, holder, name, host_path);
+      });
 }
 
 void BatchOutput::Write(std::string_view bytes) {

@@ -72,6 +72,14 @@ std::string DescriptorPath(int descriptor) {
 
 // Only write(2) and errno, so that a signal handler may call it. A write that
 // takes nothing would otherwise be tried for ever.
+int OpenDescriptorIn(int folder, const std::string& name, int flags) {
+  int descriptor;
+  do {
+    descriptor = openat(folder, name.c_str(), flags | O_CLOEXEC | O_NOCTTY, kOrdinaryFileMode);
+  } while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
 bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t put = write(descriptor, bytes.data(), bytes.size());

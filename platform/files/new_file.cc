@@ -35,17 +35,16 @@ std::function<void(const std::string&)>& BeforeCreation() {
 // The one creation every file the program makes goes through: exclusive, so
 // that nothing already under the name (a planted file, a hard link) is
 // opened, and never through a link; not waiting on anything.
-int CreateExclusive(const std::string& host_path) {
+// `name` is taken in `folder`, or from the working folder with AT_FDCWD;
+// `host_path` is its whole path.
+int CreateExclusive(int folder, const std::string& name, const std::string& host_path) {
   if (BeforeCreation()) BeforeCreation()(host_path);
-  return OpenDescriptor(host_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
+  return OpenDescriptorIn(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
 }
 
-std::string HiddenNameBeside(const std::string& host_path, std::mt19937& random) {
+std::string HiddenNameBeside(const std::string& name, std::mt19937& random) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  const std::size_t separator = host_path.rfind('/');
-  const std::size_t name_start = separator == std::string::npos ? 0 : separator + 1;
-  std::string hidden = host_path.substr(0, name_start) + "." +
-                       host_path.substr(name_start, kLongestKeptName) + kHiddenSuffix;
+  std::string hidden = "." + name.substr(0, kLongestKeptName) + kHiddenSuffix;
   std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
   for (int i = 0; i < kSuffixLetters; ++i) hidden += kLetters[letter(random)];
   return hidden;
@@ -68,7 +67,7 @@ void RequireBlocking(int descriptor, const std::string& host_path) {
 int CreateNewFile(const std::string& host_path) {
   for (int round = 0; round < kCreationRounds; ++round) {
     RemoveName(host_path);
-    const int descriptor = CreateExclusive(host_path);
+    const int descriptor = CreateExclusive(AT_FDCWD, host_path, host_path);
     if (descriptor >= 0) {
       RequireBlocking(descriptor, host_path);
       return descriptor;
@@ -78,19 +77,21 @@ int CreateNewFile(const std::string& host_path) {
   RaiseHostError(host_path);
 }
 
-int CreateFileBeside(const std::string& host_path, std::string& made_path) {
+int CreateFileBeside(int folder, const std::string& folder_path, const std::string& name,
+                     std::string& made_name) {
   std::mt19937 random(std::random_device{}());
   for (int attempt = 0; attempt < kHiddenNameTries; ++attempt) {
-    std::string hidden = HiddenNameBeside(host_path, random);
-    const int descriptor = CreateExclusive(hidden);
+    std::string hidden = HiddenNameBeside(name, random);
+    const std::string host_path = folder_path + "/" + hidden;
+    const int descriptor = CreateExclusive(folder, hidden, host_path);
     if (descriptor >= 0) {
-      RequireBlocking(descriptor, hidden);
-      made_path = std::move(hidden);
+      RequireBlocking(descriptor, host_path);
+      made_name = std::move(hidden);
       return descriptor;
     }
-    if (errno != EEXIST) RaiseHostError(hidden);
+    if (errno != EEXIST) RaiseHostError(host_path);
   }
-  RaiseHostError(host_path);
+  RaiseHostError(folder_path + "/" + name);
 }
 
 void SetBeforeCreationForTesting(std::function<void(const std::string& host_path)> planter) {

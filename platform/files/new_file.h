@@ -16,12 +16,13 @@ namespace tallyroot {
 // this user may not remove.
 int CreateNewFile(const std::string& host_path);
 
-// Creates a new empty regular file for writing in the folder of
-// `host_path`, under a hidden name of its own made from the last name of
-// `host_path` (".NAME.tallyroot-XXXXXX"), never in place of anything; gives
-// its descriptor and sets `made_path`. Raises the host error of the folder
-// (70 when this user may not write it).
-int CreateFileBeside(const std::string& host_path, std::string& made_path);
+// Creates a new empty regular file for writing in the open folder
+// `folder` (at host path `folder_path`, for the errors and the test seam),
+// under a hidden name of its own made from `name` (".NAME.tallyroot-XXXXXX"),
+// never in place of anything; gives its descriptor and sets `made_name`.
+// Raises the host error of the folder (70 when this user may not write it).
+int CreateFileBeside(int folder, const std::string& folder_path, const std::string& name,
+                     std::string& made_name);
 
 // For tests: runs just before each creation, after the name was made free
 // or chosen, where someone who can write the folder could plant a file

@@ -48,7 +48,12 @@ int OpenStraight(const std::string& host_path, const OpenedFileCheck& check) {
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::string& host_path, const OpenedFileCheck& check) {
+ReplacingFile::Folder::~Folder() {
+  if (descriptor >= 0) close(descriptor);
+}
+
+ReplacingFile::ReplacingFile(const std::string& host_path, const OpenedFileCheck& check,
+                             const FolderEntryCheck& entry_check) {
   struct stat status {};
   const bool exists = stat(host_path.c_str(), &status) == 0;
   if (!exists && errno != ENOENT) RaiseHostError(host_path);
@@ -58,25 +63,34 @@ ReplacingFile::ReplacingFile(const std::string& host_path, const OpenedFileCheck
     return;
   }
   target_ = FollowLinks(host_path);
+  const std::size_t separator = target_.rfind('/');
+  const std::string folder_path =
+      separator == std::string::npos ? "." : (separator == 0 ? "/" : target_.substr(0, separator));
+  name_ = separator == std::string::npos ? target_ : target_.substr(separator + 1);
+  folder_.descriptor = OpenDescriptor(folder_path, O_RDONLY | O_DIRECTORY);
+  if (folder_.descriptor < 0) RaiseHostError(folder_path);
+  struct stat folder_status {};
+  if (fstat(folder_.descriptor, &folder_status) != 0) RaiseHostError(folder_path);
+  entry_check(IdentityOf(folder_status), name_);
   if (exists) {
     // The name the links end at must hold the file they reach; a link the
     // host resolves by other means (a file already deleted, a descriptor's
     // entry in /proc) names nothing that could be replaced.
     struct stat named {};
-    if (lstat(target_.c_str(), &named) != 0 || IdentityOf(named) != IdentityOf(status)) {
+    if (fstatat(folder_.descriptor, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        IdentityOf(named) != IdentityOf(status)) {
       RaiseError(kPathFileAccessError, host_path);
     }
     check(IdentityOf(status));
   }
-  const int descriptor = CreateFileBeside(target_, made_);
-  writer_.emplace(descriptor, made_);
+  const int descriptor = CreateFileBeside(folder_.descriptor, folder_path, name_, made_);
+  writer_.emplace(descriptor, folder_path + "/" + made_);
   // The new file takes the old one's place with the old one's permissions
   // (a report kept private stays private); the owner is this user's.
   if (exists && fchmod(descriptor, status.st_mode & kPermissionBits) != 0) {
     const int saved_errno = errno;
     writer_.reset();
-    unlink(made_.c_str());
-    made_.clear();
+    unlinkat(folder_.descriptor, made_.c_str(), 0);
     errno = saved_errno;
     RaiseHostError(host_path);
   }
@@ -84,7 +98,7 @@ ReplacingFile::ReplacingFile(const std::string& host_path, const OpenedFileCheck
 
 ReplacingFile::~ReplacingFile() {
   writer_.reset();
-  if (!made_.empty()) unlink(made_.c_str());
+  if (!made_.empty()) unlinkat(folder_.descriptor, made_.c_str(), 0);
 }
 
 void ReplacingFile::Write(std::string_view bytes) { writer_->Write(bytes); }
@@ -92,7 +106,9 @@ void ReplacingFile::Write(std::string_view bytes) { writer_->Write(bytes); }
 void ReplacingFile::Commit() {
   writer_->Close();
   if (made_.empty()) return;
-  if (std::rename(made_.c_str(), target_.c_str()) != 0) RaiseHostError(target_);
+  if (renameat(folder_.descriptor, made_.c_str(), folder_.descriptor, name_.c_str()) != 0) {
+    RaiseHostError(target_);
+  }
   made_.clear();
 }
 

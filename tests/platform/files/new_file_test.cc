@@ -1,5 +1,6 @@
 #include "platform/files/new_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +33,17 @@ void PlantAt(const std::string& host_path, const std::string& victim, Plant plan
   }
 }
 
+// The temporary folder, held open as a file is made in it.
+struct FolderHeld {
+  explicit FolderHeld(const TempFolder& temp)
+      : path(temp.File(".")), descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY)) {}
+  ~FolderHeld() { close(descriptor); }
+  FolderHeld(const FolderHeld&) = delete;
+  FolderHeld& operator=(const FolderHeld&) = delete;
+  std::string path;
+  int descriptor;
+};
+
 // Writes through the descriptor as a caller would, and closes it.
 void WriteAndClose(int descriptor) {
   constexpr char kBytes[] = "planted over";
@@ -51,9 +63,10 @@ TEST(NewFile, AFilePlantedBetweenTheCheckAndTheCreationIsNeverWrittenThrough) {
         [&](const std::string& host_path) { PlantAt(host_path, victim, plant); });
 
     const int error = RaisedError([&] { WriteAndClose(CreateNewFile(temp.File("TR01.LST"))); });
+    const FolderHeld folder(temp);
     std::string made;
-    const int beside_error =
-        RaisedError([&] { WriteAndClose(CreateFileBeside(temp.File("out.csv"), made)); });
+    const int beside_error = RaisedError(
+        [&] { WriteAndClose(CreateFileBeside(folder.descriptor, folder.path, "out.csv", made)); });
     SetBeforeCreationForTesting({});
 
     EXPECT_EQ(error, 75);
@@ -65,13 +78,12 @@ TEST(NewFile, AFilePlantedBetweenTheCheckAndTheCreationIsNeverWrittenThrough) {
 TEST(NewFile, AFileBesideIsHiddenNewAndNamedAfterTheOther) {
   TempFolder temp;
   WriteBytes(temp.File("out.csv"), "old");
+  const FolderHeld folder(temp);
   std::string made;
-  WriteAndClose(CreateFileBeside(temp.File("out.csv"), made));
-  EXPECT_EQ(std::filesystem::path(made).parent_path(),
-            std::filesystem::path(temp.File("")).parent_path());
-  EXPECT_TRUE(std::filesystem::path(made).filename().string().starts_with(".out.csv.tallyroot-"))
-      << made;
-  EXPECT_EQ(ReadBytes(made), "planted over");
+  WriteAndClose(CreateFileBeside(folder.descriptor, folder.path, "out.csv", made));
+  EXPECT_TRUE(made.starts_with(".out.csv.tallyroot-")) << made;
+  EXPECT_EQ(made.size(), std::string(".out.csv.tallyroot-").size() + 6);
+  EXPECT_EQ(ReadBytes(temp.File(made)), "planted over");
   EXPECT_EQ(ReadBytes(temp.File("out.csv")), "old");
 }
 

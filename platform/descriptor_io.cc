@@ -1,17 +1,23 @@
 #include "platform/descriptor_io.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+
+#include "platform/interruption.h"
 
 namespace tallyroot {
 
 namespace {
 
 constexpr mode_t kOrdinaryFileMode = 0666;
+// Milliseconds a write waits for its reader once the program is ending.
+constexpr int kLastWritesWait = 100;
 
 }  // namespace
 
@@ -82,7 +88,22 @@ int OpenDescriptorIn(int folder, const std::string& name, int flags) {
 
 bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t put = write(descriptor, bytes.data(), bytes.size());
+    std::size_t chunk = bytes.size();
+    if (PendingInterruption() != 0) {
+      pollfd wait{descriptor, POLLOUT, 0};
+      int ready;
+      do {
+        ready = poll(&wait, 1, kLastWritesWait);
+      } while (ready < 0 && errno == EINTR);
+      if (ready <= 0 || (wait.revents & POLLOUT) == 0) {
+        errno = EINTR;
+        return false;
+      }
+      // A reader ready for some bytes takes this many without the write
+      // waiting for more room.
+      chunk = std::min<std::size_t>(chunk, PIPE_BUF);
+    }
+    const ssize_t put = write(descriptor, bytes.data(), chunk);
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) return false;
     if (put == 0) {

@@ -40,7 +40,10 @@ bool ClearNonBlocking(int descriptor);
 std::string DescriptorPath(int descriptor);
 
 // Writes all of `bytes`; false with errno set when the host refuses or takes
-// nothing. Async-signal-safe.
+// nothing. Once a signal that ends the program is noted, a reader that takes
+// nothing for a tenth of a second is given up on: false with EINTR, so that
+// a stopped reader (a pager scrolled back) cannot hold the end of the
+// program. Async-signal-safe.
 bool WriteAll(int descriptor, std::string_view bytes);
 
 // Whether standard error, or standard output, is a terminal: a progress

@@ -82,7 +82,8 @@ int CreateFileBeside(int folder, const std::string& folder_path, const std::stri
   std::mt19937 random(std::random_device{}());
   for (int attempt = 0; attempt < kHiddenNameTries; ++attempt) {
     std::string hidden = HiddenNameBeside(name, random);
-    const std::string host_path = folder_path + "/" + hidden;
+    std::string host_path = folder_path;
+    host_path.append("/").append(hidden);
     const int descriptor = CreateExclusive(folder, hidden, host_path);
     if (descriptor >= 0) {
       RequireBlocking(descriptor, host_path);

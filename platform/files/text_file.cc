@@ -114,6 +114,7 @@ int OpenUsersFile(const std::string& host_path, const OpenedFileCheck& check) {
 // A FIFO or device named as the output whose reader has gone is a broken
 // pipe, as standard output's is.
 [[noreturn]] void RaiseWriteError(const std::string& host_path) {
+  if (errno == EINTR) ThrowIfInterrupted();
   if (errno == EPIPE) RaiseBrokenPipe(host_path);
   RaiseHostError(host_path);
 }

@@ -120,6 +120,19 @@ stop_when "$lists_in_chain" SIGINT stdout "$program" --count 1 --database chain4
   fail "text on stdout"
 grep -q "RIN: 1" stdout || fail "the text a signal ended: $(cat stdout)"
 
+# A reader that has stopped taking the output (a pager scrolled back) does
+# not hold the end: the census gives it up and ends by the signal.
+"$python" - "$program" <<'PYTHON' || fail "a stalled reader"
+import os, signal, subprocess, sys
+read_end, write_end = os.pipe()
+count = subprocess.Popen([sys.argv[1], "--count", "all", "--database", "chain32767"],
+                         stdout=write_end)
+os.close(write_end)
+os.read(read_end, 1000)
+count.send_signal(signal.SIGINT)
+assert count.wait(timeout=20) == -signal.SIGINT, count.returncode
+PYTHON
+
 # A NAME2.DAT of 6 GB (sparse: it takes no disk) is read no further than its
 # nodes reach, in bounded memory; a MARR2.DAT that is a link to /dev/zero is
 # refused.

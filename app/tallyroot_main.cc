@@ -54,7 +54,7 @@ Ending RunOnTerminal(const tallyroot::HostOptions& options,
 
 // A signal ends the count without the screen as it ends the screen's: the
 // lists go on the way out, and then the signal ends the program.
-int CountWithoutScreen(const tallyroot::BatchCountOptions& batch) {
+int RunBatchCountOrEndBySignal(const tallyroot::BatchCountOptions& batch) {
   tallyroot::NoteEndingSignals();
   try {
     return tallyroot::RunBatchCount(batch);
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     const std::optional<tallyroot::BatchCountOptions> batch =
         tallyroot::BatchCountFromCommandLine(options, refused);
     if (refused) return *refused;
-    if (batch) return CountWithoutScreen(*batch);
+    if (batch) return RunBatchCountOrEndBySignal(*batch);
     ending = RunOnTerminal(options, printer);
   } catch (const std::bad_alloc&) {
     // Out of memory before or after either program ran, where no handler of

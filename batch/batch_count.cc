@@ -128,8 +128,7 @@ void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& 
     }
   }
   const std::string report = ReadWholeFile(report_path);
-  progress.Clear();
-  output.Write(cp437 ? report : Utf8Report(report, name_line));
+  WriteClearingProgress(output, progress)(cp437 ? report : Utf8Report(report, name_line));
   if (failure) throw *failure;
   if (interruption) throw *interruption;
 }
@@ -140,30 +139,28 @@ std::string IsoDate(const CalendarDate& date) {
   return text;
 }
 
-std::unique_ptr<BatchSink> MakeSink(Console& console, const BatchCountOptions& options,
-                                    const Start& start, BatchOutput& output,
-                                    ProgressLine& progress) {
-  const BatchWrite write = [&output, &progress](std::string_view bytes) {
-    // Standard output may be the same terminal as the progress line; a
-    // file or pipe is not, and clearing for it would hide the line.
-    if (output.OnTerminal()) progress.Clear();
-    output.Write(bytes);
-  };
+// The sink of the tally in the asked form. Text comes through a sink only as
+// the brick walls' table: a count's own text is the report file
+// (CountToText), and svg has no brick walls.
+std::unique_ptr<BatchSink> MakeTallySink(Console& console, const BatchCountOptions& options,
+                                         const Start& start, const BatchWrite& write) {
   CountSubject subject;
   subject.rin = start.rin;
   subject.name = Utf8FromCp437(ReadJoinedNames(start.folder, start.individual));
   subject.date = IsoDate(console.today());
-  if (options.brick_walls) return MakeWallsSink(write, subject, start.folder, options.format);
   switch (options.format) {
-    case BatchFormat::kCsv:
-      return MakeCsvSink(write, start.folder, options.list);
-    case BatchFormat::kJson:
-      return MakeJsonSink(write, subject, start.folder, options.list);
     case BatchFormat::kSvg:
+      return MakeSvgSink(write, subject);
+    case BatchFormat::kCsv:
+      if (!options.rank_walls) return MakeCsvSink(write, start.folder, options.list);
+      break;
+    case BatchFormat::kJson:
+      if (!options.rank_walls) return MakeJsonSink(write, subject, start.folder, options.list);
+      break;
     case BatchFormat::kText:
       break;
   }
-  return MakeSvgSink(write, subject);
+  return MakeWallsSink(write, subject, start.folder, options.format);
 }
 
 // Passes the generations on as they come, but not the end of the walk: that
@@ -188,13 +185,14 @@ class EndAfterWalk final : public TallySink {
 // or with the error.
 WalkEnding CountToTally(Console& console, const BatchCountOptions& options, const Start& start,
                         BatchOutput& output, ProgressLine& progress) {
-  const std::unique_ptr<BatchSink> sink = MakeSink(console, options, start, output, progress);
+  const std::unique_ptr<BatchSink> sink =
+      MakeTallySink(console, options, start, WriteClearingProgress(output, progress));
   // The engine reads the ancestors into buffers of its own, beside the walk's.
   IndividualRecord individual;
   MarriageRecord marriage;
   RecordPedigreeSource source(start.folder, start.highest_rin, individual, marriage);
   EndAfterWalk held(*sink);
-  AncestorTally tally(held, source, start.rin, options.list, options.brick_walls);
+  AncestorTally tally(held, source, start.rin, options.list, options.rank_walls);
   try {
     Walk(tally, start, progress);
   } catch (const RunTimeError& error) {
@@ -238,7 +236,7 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
 
   BatchOutput output(options.output, start.folder, out);
   try {
-    if (options.format == BatchFormat::kText && !options.brick_walls) {
+    if (options.format == BatchFormat::kText && !options.rank_walls) {
       CountToText(console, start, options.cp437, output, progress);
     } else {
       const WalkEnding ending = CountToTally(console, options, start, output, progress);
@@ -274,12 +272,6 @@ int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::
     progress.Clear();
     return Failed(err, RunTimeError(kOutOfMemory));
   }
-}
-
-int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::ostream& out,
-                       std::ostream& err) {
-  ProgressLine hidden(err, false);
-  return CountWithoutScreen(console, options, out, err, hidden);
 }
 
 int RunBatchCount(const BatchCountOptions& options) {

@@ -19,10 +19,6 @@ namespace tallyroot {
 int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::ostream& out,
                        std::ostream& err, ProgressLine& progress);
 
-// The same with no progress line.
-int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::ostream& out,
-                       std::ostream& err);
-
 // CountWithoutScreen on a console without a terminal, with standard output
 // and standard error, and a progress line when standard error is a
 // terminal.

@@ -1,9 +1,12 @@
 #include "batch/batch_formats.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
-#include "batch/batch_fields.h"
+#include "batch/count_fields.h"
+#include "batch/row_fields.h"
+#include "batch/row_writers.h"
 #include "console/number_text.h"
 #include "count/report_header.h"
 #include "count/report_lines.h"
@@ -21,22 +24,23 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-// One individual of a generation as --list shows it, in UTF-8.
-struct ListedIndividual {
-  std::int16_t rin = 0;
-  std::string name;
-  std::string birth;
-  std::int32_t lines = 0;
-};
+// Inside its generation's object a listed individual needs no generation.
+constexpr std::span<const Field<ListedIndividual>> kListedInGeneration =
+    std::span(kListedFields).subspan(1);
+
+constexpr Field<WalkTotals> kJsonTotals[] = {kTotalLines, kTotalDifferent,      kLastGeneration,
+                                             kEcg,        kCompleteGenerations, kPci4,
+                                             kCollapse,   kBrickWallsCounted};
 
 // Reads each individual of a generation in RIN order, one record at a time.
 template <typename Visit>
-void ForEachListed(std::string_view folder, const RinSet& individuals,
+void ForEachListed(std::string_view folder, std::int16_t generation, const RinSet& individuals,
                    const std::vector<std::int32_t>& lines_per_rin, const Visit& visit) {
   IndividualRecord record;
   individuals.ForEach([&](std::int16_t rin) {
     ReadIndividual(folder, rin, record);
     ListedIndividual listed;
+    listed.generation = generation;
     listed.rin = rin;
     listed.name = Utf8FromCp437(ReadJoinedNames(folder, record));
     listed.birth = BirthText(record);
@@ -48,29 +52,24 @@ void ForEachListed(std::string_view folder, const RinSet& individuals,
 class CsvSink final : public BatchSink {
  public:
   CsvSink(const BatchWrite& write, std::string_view folder, bool list)
-      : write_(write), folder_(folder), list_(list) {
-    write_(list_ ? "generation,rin,name,birth,lines\n"
-                 : "generation,lines,possible,percent,different,repeats,missing_parents,new,"
-                   "line_ended,father_side,mother_side\n");
+      : write_(write),
+        folder_(folder),
+        list_(list),
+        columns_(list ? ColumnsOf(kListedFields) : ColumnsOf(kGenerationFields)) {
+    write_(CsvHeading(columns_));
   }
 
   void Generation(const GenerationFigures& figures, const RinSet& individuals,
                   const std::vector<std::int32_t>& lines_per_rin) override {
-    const std::string generation = std::to_string(figures.generation);
     if (list_) {
-      ForEachListed(folder_, individuals, lines_per_rin, [&](const ListedIndividual& listed) {
-        write_(generation + "," + std::to_string(listed.rin) + "," + CsvField(listed.name) + "," +
-               CsvField(listed.birth) + "," + std::to_string(listed.lines) + "\n");
-      });
+      ForEachListed(folder_, figures.generation, individuals, lines_per_rin,
+                    [&](const ListedIndividual& listed) {
+                      write_(CsvLine(columns_, ValuesOf(kListedFields, listed)));
+                    });
       return;
     }
-    write_(generation + "," + std::to_string(figures.lines) + "," +
-           possible_.For(figures.generation) + "," +
-           PercentText(figures.generation, figures.lines) + "," +
-           std::to_string(figures.different) + "," + std::to_string(figures.repeats) + "," +
-           std::to_string(figures.missing_parents) + "," + std::to_string(figures.new_individuals) +
-           "," + LineEndedText(figures) + "," + std::to_string(figures.father_side) + "," +
-           std::to_string(figures.mother_side) + "\n");
+    const GenerationRow row = {figures, possible_.For(figures.generation)};
+    write_(CsvLine(columns_, ValuesOf(kGenerationFields, row)));
   }
   void End(const WalkTotals& /*totals*/) override {}
   void Failed(const WalkTotals& /*so_far*/, const std::string& /*error*/) override {}
@@ -80,6 +79,7 @@ class CsvSink final : public BatchSink {
   BatchWrite write_;
   std::string folder_;
   bool list_;
+  Columns columns_;
   PossibleAncestors possible_;
 };
 
@@ -87,37 +87,26 @@ class JsonSink final : public BatchSink {
  public:
   JsonSink(const BatchWrite& write, const CountSubject& subject, std::string_view folder, bool list)
       : write_(write), folder_(folder), list_(list) {
-    write_("{\n  \"rin\": " + std::to_string(subject.rin) +
-           ",\n  \"name\": " + JsonString(subject.name) +
-           ",\n  \"date\": " + JsonString(subject.date) + ",\n  \"generations\": [");
+    write_(JsonSubject(subject) + ",\n  \"generations\": [");
   }
 
   void Generation(const GenerationFigures& figures, const RinSet& individuals,
                   const std::vector<std::int32_t>& lines_per_rin) override {
-    write_(std::string(first_ ? "\n" : ",\n") + "    {\"generation\": " +
-           std::to_string(figures.generation) + ", \"lines\": " + std::to_string(figures.lines) +
-           ", \"possible\": " + possible_.For(figures.generation) +
-           ", \"percent\": " + PercentText(figures.generation, figures.lines) +
-           ", \"different\": " + std::to_string(figures.different) +
-           ", \"repeats\": " + std::to_string(figures.repeats) +
-           ", \"missing_parents\": " + std::to_string(figures.missing_parents) + ", \"new\": " +
-           std::to_string(figures.new_individuals) + ", \"line_ended\": " + LineEndedText(figures) +
-           ", \"father_side\": " + std::to_string(figures.father_side) +
-           ", \"mother_side\": " + std::to_string(figures.mother_side));
-    first_ = false;
+    const GenerationRow row = {figures, possible_.For(figures.generation)};
+    write_(generations_.Next() + "{" +
+           JsonMembers(generation_columns_, ValuesOf(kGenerationFields, row)));
     if (list_) {
       write_(", \"ancestors\": [");
       listing_ = true;
-      bool first_listed = true;
-      ForEachListed(folder_, individuals, lines_per_rin, [&](const ListedIndividual& listed) {
-        write_(std::string(first_listed ? "\n" : ",\n") + "      {\"rin\": " +
-               std::to_string(listed.rin) + ", \"name\": " + JsonString(listed.name) +
-               ", \"birth\": " + JsonString(listed.birth) +
-               ", \"lines\": " + std::to_string(listed.lines) + "}");
-        first_listed = false;
-      });
+      JsonItems ancestors(2);
+      ForEachListed(folder_, figures.generation, individuals, lines_per_rin,
+                    [&](const ListedIndividual& listed) {
+                      write_(ancestors.Next() + "{" +
+                             JsonMembers(listed_columns_, ValuesOf(kListedInGeneration, listed)) +
+                             "}");
+                    });
       listing_ = false;
-      write_(first_listed ? "]" : "\n    ]");
+      write_(ancestors.End());
     }
     write_("}");
   }
@@ -127,7 +116,7 @@ class JsonSink final : public BatchSink {
   // whole.
   void Failed(const WalkTotals& so_far, const std::string& error) override {
     if (listing_) write_("\n    ]}");
-    Close(so_far, EndingName(so_far.ending), ",\n  \"error\": " + JsonString(error));
+    Close(so_far, EndingName(so_far.ending), error);
   }
   void Interrupted(const WalkTotals& so_far, const std::string& signal) override {
     if (listing_) write_("\n    ]}");
@@ -136,22 +125,20 @@ class JsonSink final : public BatchSink {
 
  private:
   void Close(const WalkTotals& totals, std::string_view ended, const std::string& error) {
-    write_(std::string(first_ ? "]" : "\n  ]") + ",\n  \"totals\": {\"lines\": " +
-           std::to_string(totals.lines) + ", \"different\": " + std::to_string(totals.different) +
-           ", \"last_generation\": " + std::to_string(totals.last_generation) +
-           ", \"ecg\": " + totals.ecg +
-           ", \"complete_generations\": " + std::to_string(totals.complete_generations) +
-           ", \"pci4\": " + totals.pci4 + ", \"collapse\": " + totals.collapse +
-           ", \"brick_walls\": " + std::to_string(totals.brick_walls) + "},\n  \"ended\": \"" +
-           std::string(ended) + "\"" + error + "\n}\n");
+    write_(generations_.End() + ",\n  \"totals\": {" +
+           JsonMembers(totals_columns_, ValuesOf(kJsonTotals, totals)) + "}" +
+           JsonEnding(ended, error));
   }
 
   BatchWrite write_;
   std::string folder_;
   bool list_;
-  bool first_ = true;
   bool listing_ = false;
+  JsonItems generations_{1};
   PossibleAncestors possible_;
+  Columns generation_columns_ = ColumnsOf(kGenerationFields);
+  Columns listed_columns_ = ColumnsOf(kListedInGeneration);
+  Columns totals_columns_ = ColumnsOf(kJsonTotals);
 };
 
 }  // namespace
@@ -188,6 +175,34 @@ std::string_view EndingName(WalkEnding ending) {
       break;
   }
   return "error";
+}
+
+std::string JsonSubject(const CountSubject& subject) {
+  return "{\n  " +
+         JsonMembers(ColumnsOf(kSubjectFields), ValuesOf(kSubjectFields, subject), ",\n  ");
+}
+
+std::string JsonEnding(WalkEnding ending, const std::string& error) {
+  return JsonEnding(EndingName(ending), error);
+}
+
+std::string JsonEnding(std::string_view ended, const std::string& error) {
+  std::string json = ",\n  \"ended\": \"" + std::string(ended) + "\"";
+  if (!error.empty()) json += ",\n  \"error\": " + JsonString(error);
+  return json + "\n}\n";
+}
+
+std::string LoopSentence(std::int16_t last_generation) {
+  return "Counting stopped after generation " + std::to_string(last_generation) +
+         ": the ancestry loops back on itself.";
+}
+
+std::string ErrorSentence(const std::string& error) {
+  return "Counting stopped by an error: " + error;
+}
+
+std::string SignalSentence(const std::string& signal) {
+  return "Counting stopped by " + signal + ".";
 }
 
 std::unique_ptr<BatchSink> MakeCsvSink(const BatchWrite& write, std::string_view folder,

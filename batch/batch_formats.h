@@ -1,18 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "batch/batch_output.h"
 #include "count/ancestor_tally.h"
 #include "database/records.h"
 
 namespace tallyroot {
-
-// Takes the output of a count without the screen, a piece at a time.
-using BatchWrite = std::function<void(std::string_view)>;
 
 // Who was counted and when, in UTF-8.
 struct CountSubject {
@@ -67,5 +64,24 @@ std::string BirthText(const IndividualRecord& individual);
 
 // How a count ended, as json and the tables name it: complete, loop, error.
 std::string_view EndingName(WalkEnding ending);
+
+// The opening of a count's json object: the subject's members, without the
+// comma that follows them.
+std::string JsonSubject(const CountSubject& subject);
+
+// The close of a count's json object: how it ended and, unless `error` is
+// empty, the error's description.
+std::string JsonEnding(WalkEnding ending, const std::string& error);
+// The same with "ended" given as a text: the name of the signal that
+// stopped the count (SIGINT).
+std::string JsonEnding(std::string_view ended, const std::string& error);
+
+// What a chart or a table says under its figures when the ancestry loops
+// back on itself after `last_generation`, when an error stopped it, and
+// when a signal did.
+std::string LoopSentence(std::int16_t last_generation);
+std::string ErrorSentence(const std::string& error);
+// And when a signal (SIGINT) stopped it.
+std::string SignalSentence(const std::string& signal);
 
 }  // namespace tallyroot

@@ -49,7 +49,7 @@ std::optional<std::string> TakeOption(const CountOption& option, BatchCountOptio
   } else if (option.name == "list") {
     batch.list = true;
   } else if (option.name == "brick-walls") {
-    batch.brick_walls = true;
+    batch.rank_walls = true;
   } else if (option.name == "cp437") {
     batch.cp437 = true;
   }
@@ -67,16 +67,16 @@ std::optional<std::string> BatchConflict(const BatchCountOptions& batch, bool co
     if (batch.format == BatchFormat::kSvg) return "--count all writes text, csv or json";
     if (batch.list) return "--list goes with --count RIN";
     if (batch.cp437) return "--cp437 goes with --count RIN";
-    if (batch.brick_walls) return "--brick-walls goes with --count RIN";
+    if (batch.rank_walls) return "--brick-walls goes with --count RIN";
   }
   if (batch.list && !tabular) return "--list goes with --format csv or json";
   if (batch.cp437 && batch.format != BatchFormat::kText) return "--cp437 goes with --format text";
-  if (batch.brick_walls && batch.format == BatchFormat::kSvg) {
+  if (batch.rank_walls && batch.format == BatchFormat::kSvg) {
     return "--brick-walls goes with --format text, csv or json";
   }
   // Both replace the generations' rows, each with rows of its own.
-  if (batch.brick_walls && batch.list) return "--brick-walls and --list do not go together";
-  if (batch.brick_walls && batch.cp437) return "--cp437 goes with the report, not --brick-walls";
+  if (batch.rank_walls && batch.list) return "--brick-walls and --list do not go together";
+  if (batch.rank_walls && batch.cp437) return "--cp437 goes with the report, not --brick-walls";
   return std::nullopt;
 }
 

@@ -27,7 +27,7 @@ struct BatchCountOptions {
   bool cp437 = false;  // --cp437: the report file's own bytes (text)
   // --brick-walls: the ancestors with a missing parent, ranked (text, csv,
   // json)
-  bool brick_walls = false;
+  bool rank_walls = false;
   bool operator==(const BatchCountOptions&) const = default;
 };
 

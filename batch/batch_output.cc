@@ -64,4 +64,13 @@ void BatchOutput::Abandon() noexcept {
   }
 }
 
+// A file or pipe is not the progress line's terminal, and clearing the line
+// for every write to one would hide it.
+BatchWrite WriteClearingProgress(BatchOutput& output, ProgressLine& progress) {
+  return [&output, &progress](std::string_view bytes) {
+    if (output.OnTerminal()) progress.Clear();
+    output.Write(bytes);
+  };
+}
+
 }  // namespace tallyroot

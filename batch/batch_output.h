@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "batch/progress_line.h"
 #include "platform/files/replacing_file.h"
 
 namespace tallyroot {
@@ -40,5 +42,12 @@ class BatchOutput {
   std::unique_ptr<ReplacingFile> file_;
   bool failed_ = false;
 };
+
+// Takes the output of a count without the screen, a piece at a time.
+using BatchWrite = std::function<void(std::string_view)>;
+
+// Writes to `output`, clearing the progress line first where standard
+// output may be the same terminal as the progress line.
+BatchWrite WriteClearingProgress(BatchOutput& output, ProgressLine& progress);
 
 }  // namespace tallyroot

@@ -113,10 +113,10 @@ class SvgSink final : public BatchSink {
   }
   void End(const WalkTotals& totals) override { Draw(totals, {}); }
   void Failed(const WalkTotals& so_far, const std::string& error) override {
-    Draw(so_far, "Counting stopped by an error: " + error);
+    Draw(so_far, ErrorSentence(error));
   }
   void Interrupted(const WalkTotals& so_far, const std::string& signal) override {
-    Draw(so_far, "Counting stopped by " + signal);
+    Draw(so_far, SignalSentence(signal));
   }
 
  private:
@@ -124,9 +124,7 @@ class SvgSink final : public BatchSink {
     std::vector<std::string> notes;
     if (!error.empty()) notes.push_back(error);
     if (totals.ending == WalkEnding::kLoop) {
-      notes.push_back("Counting stopped after generation " +
-                      std::to_string(totals.last_generation) +
-                      ": the ancestry loops back on itself.");
+      notes.push_back(LoopSentence(totals.last_generation));
     }
     if (totals.last_generation - 1 > static_cast<int>(generations_.size())) {
       notes.push_back("Only generations 2 to " + std::to_string(generations_.size() + 1) +

@@ -1,11 +1,10 @@
 #include "batch/batch_walls.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
-#include "batch/batch_fields.h"
+#include "batch/row_fields.h"
+#include "batch/row_writers.h"
 #include "count/report_header.h"
 #include "database/readers.h"
 #include "platform/text/utf8_text.h"
@@ -13,15 +12,6 @@
 namespace tallyroot {
 
 namespace {
-
-constexpr std::size_t kColumns = 9;
-using WallRow = std::array<std::string, kColumns>;
-
-constexpr std::array<const char*, kColumns> kKeys = {
-    "rank", "rin", "name", "birth", "missing", "generation", "lines", "sosa", "weight"};
-// Which columns hold texts: json quotes them, the table sets them flush left.
-constexpr std::array<bool, kColumns> kTexts = {false, false, true,  true, true,
-                                               false, false, false, false};
 
 std::string MissingName(MissingParent missing) {
   switch (missing) {
@@ -35,32 +25,28 @@ std::string MissingName(MissingParent missing) {
   return "both";
 }
 
-// The table a person reads: a heading row, columns two blanks apart, texts
-// flush left and numbers flush right, no blanks at the ends of lines.
-std::string Table(const std::vector<WallRow>& rows) {
-  const WallRow heading = {"Rank", "RIN",   "Name", "Birth", "Missing",
-                           "Gen.", "Lines", "Sosa", "Weight"};
-  std::array<std::size_t, kColumns> widths{};
-  for (std::size_t column = 0; column < kColumns; ++column) {
-    widths[column] = Utf8Characters(heading[column]);
-    for (const WallRow& row : rows)
-      widths[column] = std::max(widths[column], Utf8Characters(row[column]));
-  }
-  std::string table;
-  const auto line = [&](const WallRow& row) {
-    std::string text;
-    for (std::size_t column = 0; column < kColumns; ++column) {
-      const std::string padding(widths[column] - Utf8Characters(row[column]), ' ');
-      if (column > 0) text += "  ";
-      text += kTexts[column] ? row[column] + padding : padding + row[column];
-    }
-    text.erase(text.find_last_not_of(' ') + 1);
-    table += text + "\n";
-  };
-  line(heading);
-  for (const WallRow& row : rows) line(row);
-  return table;
-}
+// A brick wall with its name and birth as read.
+struct WallRow {
+  BrickWall wall;
+  std::string name;
+  std::string birth;
+};
+
+constexpr Field<WallRow> kWallFields[] = {
+    {{"rank", "Rank", ValueKind::kNumber},
+     [](const WallRow& row) { return std::to_string(row.wall.rank); }},
+    {kPersonKey, [](const WallRow& row) { return std::to_string(row.wall.rin); }},
+    {kNameColumn, [](const WallRow& row) { return row.name; }},
+    {kBirthColumn, [](const WallRow& row) { return row.birth; }},
+    {{"missing", "Missing", ValueKind::kText},
+     [](const WallRow& row) { return MissingName(row.wall.missing); }},
+    {{"generation", "Gen.", ValueKind::kNumber},
+     [](const WallRow& row) { return std::to_string(row.wall.generation); }},
+    {{"lines", "Lines", ValueKind::kNumber},
+     [](const WallRow& row) { return std::to_string(row.wall.lines); }},
+    {{"sosa", "Sosa", ValueKind::kNumber}, [](const WallRow& row) { return row.wall.sosa; }},
+    {{"weight", "Weight", ValueKind::kNumber}, [](const WallRow& row) { return row.wall.weight; }},
+};
 
 class WallsSink final : public BatchSink {
  public:
@@ -77,10 +63,9 @@ class WallsSink final : public BatchSink {
     IndividualRecord record;
     for (const BrickWall& wall : walls) {
       ReadIndividual(folder_, wall.rin, record);
-      rows_.push_back({std::to_string(wall.rank), std::to_string(wall.rin),
-                       Utf8FromCp437(ReadJoinedNames(folder_, record)), BirthText(record),
-                       MissingName(wall.missing), std::to_string(wall.generation),
-                       std::to_string(wall.lines), wall.sosa, wall.weight});
+      const WallRow row = {wall, Utf8FromCp437(ReadJoinedNames(folder_, record)),
+                           BirthText(record)};
+      rows_.push_back(ValuesOf(kWallFields, row));
     }
   }
   void End(const WalkTotals& totals) override { Write(totals, {}); }
@@ -107,38 +92,18 @@ class WallsSink final : public BatchSink {
   }
 
   void WriteCsv() {
-    std::string csv;
-    for (std::size_t column = 0; column < kColumns; ++column) {
-      csv += std::string(column > 0 ? "," : "") + kKeys[column];
-    }
-    csv += "\n";
-    for (const WallRow& row : rows_) {
-      for (std::size_t column = 0; column < kColumns; ++column) {
-        csv += (column > 0 ? "," : "") + (kTexts[column] ? CsvField(row[column]) : row[column]);
-      }
-      csv += "\n";
-    }
+    std::string csv = CsvHeading(columns_);
+    for (const Values& row : rows_) csv += CsvLine(columns_, row);
     write_(csv);
   }
 
   void WriteJson(const WalkTotals& totals, const std::string& error) {
-    std::string json = "{\n  \"rin\": " + std::to_string(subject_.rin) +
-                       ",\n  \"name\": " + JsonString(subject_.name) +
-                       ",\n  \"date\": " + JsonString(subject_.date) + ",\n  \"brick_walls\": [";
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-      json += i == 0 ? "\n    {" : ",\n    {";
-      for (std::size_t column = 0; column < kColumns; ++column) {
-        const std::string& value = rows_[i][column];
-        json += std::string(column > 0 ? ", " : "") + "\"" + kKeys[column] +
-                "\": " + (kTexts[column] ? JsonString(value) : value);
-      }
-      json += "}";
-    }
-    json += std::string(rows_.empty() ? "]" : "\n  ]") + ",\n  \"ended\": \"" +
-            (interrupted_by_.empty() ? std::string(EndingName(totals.ending)) : interrupted_by_) +
-            "\"";
-    if (!error.empty()) json += ",\n  \"error\": " + JsonString(error);
-    write_(json + "\n}\n");
+    std::string json = JsonSubject(subject_) + ",\n  \"brick_walls\": [";
+    JsonItems walls(1);
+    for (const Values& row : rows_) json += walls.Next() + "{" + JsonMembers(columns_, row) + "}";
+    const std::string_view ended =
+        interrupted_by_.empty() ? EndingName(totals.ending) : std::string_view(interrupted_by_);
+    write_(json + walls.End() + JsonEnding(ended, error));
   }
 
   void WriteText(const WalkTotals& totals, const std::string& error) {
@@ -147,14 +112,13 @@ class WallsSink final : public BatchSink {
     text +=
         "Ancestors whose father or mother is unknown, ranked by how much finding them\n"
         "would add to the equivalent complete generations (the weight).\n\n";
-    text += rows_.empty() ? "No brick walls.\n" : Table(rows_);
+    text += rows_.empty() ? "No brick walls.\n" : AlignedTable(columns_, rows_);
     if (totals.ending == WalkEnding::kLoop) {
-      text += "\nCounting stopped after generation " + std::to_string(totals.last_generation) +
-              ": the ancestry loops back on itself.\n";
+      text += "\n" + LoopSentence(totals.last_generation) + "\n";
     } else if (!error.empty()) {
-      text += "\nCounting stopped by an error: " + error + "\n";
+      text += "\n" + ErrorSentence(error) + "\n";
     } else if (!interrupted_by_.empty()) {
-      text += "\nCounting stopped by " + interrupted_by_ + ".\n";
+      text += "\n" + SignalSentence(interrupted_by_) + "\n";
     }
     write_(text);
   }
@@ -163,7 +127,8 @@ class WallsSink final : public BatchSink {
   CountSubject subject_;
   std::string folder_;
   BatchFormat format_;
-  std::vector<WallRow> rows_;
+  Columns columns_ = ColumnsOf(kWallFields);
+  std::vector<Values> rows_;
   std::string interrupted_by_;  // the signal that stopped the walk
 };
 

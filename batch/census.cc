@@ -59,15 +59,8 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
   }
 
   BatchOutput output(options.output, folder, out);
-  const std::unique_ptr<CensusSink> sink = MakeCensusSink(
-      options.format,
-      [&output, &progress](std::string_view bytes) {
-        // Standard output may be the same terminal as the progress line; a
-        // file or pipe is not, and clearing for it would hide the line.
-        if (output.OnTerminal()) progress.Clear();
-        output.Write(bytes);
-      },
-      date);
+  const std::unique_ptr<CensusSink> sink =
+      MakeCensusSink(options.format, WriteClearingProgress(output, progress), date);
   SnapshotPedigreeSource source(snapshot);
   std::int32_t errors = 0;
   try {

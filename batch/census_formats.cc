@@ -1,75 +1,47 @@
 #include "batch/census_formats.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
+#include <string>
 #include <vector>
 
-#include "batch/batch_fields.h"
+#include "batch/count_fields.h"
+#include "batch/row_fields.h"
+#include "batch/row_writers.h"
 
 namespace tallyroot {
 namespace {
 
-constexpr std::size_t kColumns = 12;
-using Fields = std::array<std::string, kColumns>;
-using Names = std::array<std::string_view, kColumns>;
+constexpr Field<CensusRow> kPersonFields[] = {
+    {kPersonKey, [](const CensusRow& row) { return std::to_string(row.rin); }},
+    {kNameColumn, [](const CensusRow& row) { return row.name; }},
+    {kBirthColumn, [](const CensusRow& row) { return row.birth; }},
+    {{"ended", "Ended", ValueKind::kText}, EndedText},
+};
+constexpr Field<WalkTotals> kCensusTotals[] = {
+    kLastGeneration,      kTotalLines, kTotalDifferent, kEcg,
+    kCompleteGenerations, kPci4,       kCollapse,       kBrickWallsCounted,
+};
 
-constexpr Names kKeys = {"rin",
-                         "name",
-                         "birth",
-                         "ended",
-                         "last_generation",
-                         "lines",
-                         "different",
-                         "ecg",
-                         "complete_generations",
-                         "pci4",
-                         "collapse",
-                         "brick_walls"};
-// The table's headings, and which columns hold text (left-aligned).
-constexpr Names kHeadings = {"RIN",       "Name", "Birth",    "Ended", "Last",     "Lines",
-                             "Different", "ECG",  "Complete", "PCI4",  "Collapse", "Walls"};
-constexpr std::array<bool, kColumns> kText = {false, true,  true,  true,  false, false,
-                                              false, false, false, false, false, false};
-
-Fields FieldsOf(const Names& names) {
-  Fields fields;
-  std::copy(names.begin(), names.end(), fields.begin());
-  return fields;
+Columns CensusColumns() {
+  Columns columns = ColumnsOf(kPersonFields);
+  AddColumns(kCensusTotals, columns);
+  return columns;
 }
 
-Fields FieldsOf(const CensusRow& row) {
-  const WalkTotals& totals = row.totals;
-  return {std::to_string(row.rin),
-          row.name,
-          row.birth,
-          EndedText(row),
-          std::to_string(totals.last_generation),
-          std::to_string(totals.lines),
-          std::to_string(totals.different),
-          totals.ecg,
-          std::to_string(totals.complete_generations),
-          totals.pci4,
-          totals.collapse,
-          std::to_string(totals.brick_walls)};
+Values CensusValues(const CensusRow& row) {
+  Values values = ValuesOf(kPersonFields, row);
+  AddValues(kCensusTotals, row.totals, values);
+  return values;
 }
 
 class CsvCensus final : public CensusSink {
  public:
-  explicit CsvCensus(const BatchWrite& write) : write_(write) { Write(FieldsOf(kKeys)); }
-  void Row(const CensusRow& row) override { Write(FieldsOf(row)); }
+  explicit CsvCensus(const BatchWrite& write) : write_(write) { write_(CsvHeading(columns_)); }
+  void Row(const CensusRow& row) override { write_(CsvLine(columns_, CensusValues(row))); }
   void End(std::int32_t /*errors*/) override {}
 
  private:
-  void Write(const Fields& fields) {
-    std::string line;
-    for (std::size_t i = 0; i < kColumns; ++i) {
-      if (i > 0) line += ',';
-      line += CsvField(fields[i]);
-    }
-    write_(line + "\n");
-  }
   BatchWrite write_;
+  Columns columns_ = CensusColumns();
 };
 
 class JsonCensus final : public CensusSink {
@@ -78,15 +50,7 @@ class JsonCensus final : public CensusSink {
     write_("{\n  \"date\": " + JsonString(date) + ",\n  \"people\": [");
   }
   void Row(const CensusRow& row) override {
-    const Fields fields = FieldsOf(row);
-    std::string object = first_ ? "\n    {" : ",\n    {";
-    for (std::size_t i = 0; i < kColumns; ++i) {
-      if (i > 0) object += ", ";
-      object += "\"" + std::string(kKeys[i]) + "\": ";
-      object += kText[i] ? JsonString(fields[i]) : fields[i];
-    }
-    write_(object + "}");
-    first_ = false;
+    write_(people_.Next() + "{" + JsonMembers(columns_, CensusValues(row)) + "}");
   }
   void End(std::int32_t errors) override { Close(errors, {}); }
   void Interrupted(std::int32_t errors, const std::string& signal) override {
@@ -95,48 +59,24 @@ class JsonCensus final : public CensusSink {
 
  private:
   void Close(std::int32_t errors, const std::string& ending) {
-    write_(std::string(first_ ? "]" : "\n  ]") + ",\n  \"errors\": " + std::to_string(errors) +
-           ending + "\n}\n");
+    write_(people_.End() + ",\n  \"errors\": " + std::to_string(errors) + ending + "\n}\n");
   }
 
   BatchWrite write_;
-  bool first_ = true;
+  Columns columns_ = CensusColumns();
+  JsonItems people_{1};
 };
-
-// The characters a UTF-8 text shows: every byte but the continuation bytes.
-std::size_t Shown(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
 
 class TextCensus final : public CensusSink {
  public:
-  explicit TextCensus(const BatchWrite& write) : write_(write) {
-    rows_.push_back(FieldsOf(kHeadings));
-  }
-  void Row(const CensusRow& row) override { rows_.push_back(FieldsOf(row)); }
+  explicit TextCensus(const BatchWrite& write) : write_(write) {}
+  void Row(const CensusRow& row) override { rows_.push_back(CensusValues(row)); }
   // The widths are known only once every row is in.
-  void End(std::int32_t /*errors*/) override {
-    std::array<std::size_t, kColumns> widths{};
-    for (const Fields& fields : rows_) {
-      for (std::size_t i = 0; i < kColumns; ++i) widths[i] = std::max(widths[i], Shown(fields[i]));
-    }
-    for (const Fields& fields : rows_) {
-      std::string line;
-      for (std::size_t i = 0; i < kColumns; ++i) {
-        const std::string padding(widths[i] - Shown(fields[i]), ' ');
-        if (i > 0) line += "  ";
-        line += kText[i] ? fields[i] + padding : padding + fields[i];
-      }
-      line.erase(line.find_last_not_of(' ') + 1);
-      write_(line + "\n");
-    }
-  }
+  void End(std::int32_t /*errors*/) override { write_(AlignedTable(CensusColumns(), rows_)); }
 
  private:
   BatchWrite write_;
-  std::vector<Fields> rows_;
+  std::vector<Values> rows_;
 };
 
 }  // namespace
@@ -144,7 +84,7 @@ class TextCensus final : public CensusSink {
 std::string EndedText(const CensusRow& row) {
   if (row.error != 0) return "error " + std::to_string(row.error);
   if (row.totals.no_parents) return "no parents";
-  return row.totals.ending == WalkEnding::kLoop ? "loop" : "complete";
+  return std::string(EndingName(row.totals.ending));
 }
 
 std::unique_ptr<CensusSink> MakeCensusSink(BatchFormat format, const BatchWrite& write,

@@ -14,7 +14,7 @@ namespace tallyroot {
 // same overflows, and reads in the order the list walk makes them.
 void WalkPedigree(PedigreeSource& source, std::int32_t rin, std::int32_t highest_rin,
                   const PedigreeOptions& options, PedigreeFigures& figures) {
-  PedigreeEngine engine(source, rin, options.brick_walls, figures);
+  PedigreeEngine engine(source, rin, options.rank_walls, figures);
   const auto progress = [&] {
     if (options.progress) options.progress(engine.last_generation(), figures.totals.lines);
   };

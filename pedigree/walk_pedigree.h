@@ -11,7 +11,7 @@ namespace tallyroot {
 struct PedigreeOptions {
   // Rank the brick walls (their Sosa numbers and weights cost memory and
   // time); their number is always counted.
-  bool brick_walls = false;
+  bool rank_walls = false;
   // Called after each completed generation with its number and the lines
   // counted so far; may be empty.
   std::function<void(std::int16_t generation, std::int32_t lines)> progress;

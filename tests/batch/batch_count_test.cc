@@ -42,8 +42,9 @@ BatchRun Count(const TempFolder& folder, BatchCountOptions options) {
   TestConsole test;
   std::ostringstream out;
   std::ostringstream err;
+  ProgressLine hidden(err, false);
   BatchRun run;
-  run.status = CountWithoutScreen(test.console, options, out, err);
+  run.status = CountWithoutScreen(test.console, options, out, err, hidden);
   run.out = out.str();
   run.err = err.str();
   // A count that an error cut off may leave its lists, as on the screen.
@@ -231,7 +232,7 @@ TEST(CountWithoutScreen, ListGivesEachGenerationsIndividualsInRinOrder) {
 
 BatchCountOptions WallsOptions(BatchFormat format) {
   BatchCountOptions options = Options(1, format);
-  options.brick_walls = true;
+  options.rank_walls = true;
   return options;
 }
 

@@ -68,8 +68,9 @@ Run CountOf(const TempFolder& folder, BatchCountOptions options) {
   TestConsole test;
   std::ostringstream out;
   std::ostringstream err;
+  ProgressLine hidden(err, false);
   Run run;
-  run.status = CountWithoutScreen(test.console, options, out, err);
+  run.status = CountWithoutScreen(test.console, options, out, err, hidden);
   run.out = out.str();
   run.err = err.str();
   return run;

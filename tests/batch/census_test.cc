@@ -105,8 +105,9 @@ CensusRun Census(const TempFolder& folder, BatchFormat format) {
   TestConsole test;
   std::ostringstream out;
   std::ostringstream err;
+  ProgressLine hidden(err, false);
   CensusRun run;
-  run.status = CountWithoutScreen(test.console, options, out, err);
+  run.status = CountWithoutScreen(test.console, options, out, err, hidden);
   run.out = out.str();
   run.err = err.str();
   return run;
@@ -168,7 +169,8 @@ TEST(Census, AFolderThatCannotBeReadIsOneErrorAndNoRows) {
   TestConsole test;
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(CountWithoutScreen(test.console, options, out, err), 1);
+  ProgressLine hidden(err, false);
+  EXPECT_EQ(CountWithoutScreen(test.console, options, out, err, hidden), 1);
   EXPECT_EQ(err.str(), "tallyroot: error 76 (path not found): " + nowhere.File("gone") + "\n");
   EXPECT_EQ(out.str(), "");
 }

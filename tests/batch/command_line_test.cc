@@ -73,7 +73,7 @@ TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
   all.all = true;
   all.format = BatchFormat::kJson;
   BatchCountOptions walls = defaults;
-  walls.brick_walls = true;
+  walls.rank_walls = true;
   walls.format = BatchFormat::kJson;
   const struct {
     std::vector<std::string_view> arguments;

@@ -37,11 +37,13 @@ void BM_BatchCount(benchmark::State& state, BatchFormat format, bool list) {
   testing::TestConsole test;
   NullBuffer nowhere;
   std::ostream out(&nowhere);
+  ProgressLine hidden(out, false);
   std::size_t peak = 0;
   for (auto _ : state) {
     const std::size_t before = heap_in_use;
     heap_peak = before;
-    if (CountWithoutScreen(test.console, options, out, out) != 0) state.SkipWithError("failed");
+    if (CountWithoutScreen(test.console, options, out, out, hidden) != 0)
+      state.SkipWithError("failed");
     peak = std::max(peak, heap_peak - before);
   }
   state.counters["entries"] = benchmark::Counter(static_cast<double>(Entries(couples)),

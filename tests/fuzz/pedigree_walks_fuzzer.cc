@@ -217,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IndividualRecord start;
     ReadIndividual(folder, rin, start);
     PedigreeOptions options;
-    options.brick_walls = true;
+    options.rank_walls = true;
     PedigreeFigures memory;
     std::optional<int> memory_error;
     try {

@@ -80,13 +80,13 @@ Walked Describe(const PedigreeFigures& figures) {
   return walked;
 }
 
-PedigreeFigures WalkFiguresOf(const TempFolder& folder, std::int32_t rin, bool brick_walls) {
+PedigreeFigures WalkFiguresOf(const TempFolder& folder, std::int32_t rin, bool rank_walls) {
   const std::string database = folder.DatabaseFolder();
   IndividualRecord individual;
   MarriageRecord marriage;
   RecordPedigreeSource source(database, ReadHighestRin(database), individual, marriage);
   PedigreeOptions options;
-  options.brick_walls = brick_walls;
+  options.rank_walls = rank_walls;
   PedigreeFigures figures;
   WalkPedigree(source, rin, ReadHighestRin(database), options, figures);
   return figures;

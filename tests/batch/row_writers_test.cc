@@ -1,4 +1,4 @@
-#include "batch/batch_fields.h"
+#include "batch/row_writers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 // quote doubled (RFC 4180); a json string escapes its quotes and
 // backslashes. Fields with a quote but no comma occur in no form yet (every
 // name is joined with ", "), so the rule is shown here directly.
-TEST(BatchFields, CsvQuotesCommasAndQuotesAndJsonEscapesQuotesAndBackslashes) {
+TEST(RowWriters, CsvQuotesCommasAndQuotesAndJsonEscapesQuotesAndBackslashes) {
   const struct {
     std::string text;
     std::string csv;

@@ -125,8 +125,8 @@ grep -q "RIN: 1" stdout || fail "the text a signal ended: $(cat stdout)"
 "$python" - "$program" <<'PYTHON' || fail "a stalled reader"
 import os, signal, subprocess, sys
 read_end, write_end = os.pipe()
-count = subprocess.Popen([sys.argv[1], "--count", "all", "--database", "chain32767"],
-                         stdout=write_end)
+count = subprocess.Popen([sys.argv[1], "--count", "all", "--database", "chain32767", "--format",
+                          "csv"], stdout=write_end)
 os.close(write_end)
 os.read(read_end, 1000)
 count.send_signal(signal.SIGINT)

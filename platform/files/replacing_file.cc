@@ -84,7 +84,9 @@ ReplacingFile::ReplacingFile(const std::string& host_path, const OpenedFileCheck
     check(IdentityOf(status));
   }
   const int descriptor = CreateFileBeside(folder_.descriptor, folder_path, name_, made_);
-  writer_.emplace(descriptor, folder_path + "/" + made_);
+  // A failed write is told by the name the user gave: the new file goes
+  // with the failure.
+  writer_.emplace(descriptor, host_path);
   // The new file takes the old one's place with the old one's permissions
   // (a report kept private stays private); the owner is this user's.
   if (exists && fchmod(descriptor, status.st_mode & kPermissionBits) != 0) {

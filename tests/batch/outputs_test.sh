@@ -85,6 +85,17 @@ for format in text json "csv --list"; do
   expect_only_old "single $format, SIGTERM"
 done
 
+# A write that fails (here past the size a file may have, as on a full disk)
+# is error 61 and leaves the old file too.
+echo old >dest/counts
+(
+  trap '' XFSZ
+  ulimit -f 1
+  run --count all --database chain32767 --format csv --output dest/counts
+  expect 1 "" "tallyroot: error 61 (disk full): $work/dest/counts"
+) || fail "a failed write"
+expect_only_old "a failed write"
+
 # Ended, the new file takes the old one's place, a link to it stays a link
 # and the old file's permissions stay; nothing is left beside it.
 echo old >dest/real.csv

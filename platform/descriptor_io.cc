@@ -76,8 +76,6 @@ std::string DescriptorPath(int descriptor) {
   return path;
 }
 
-// Only write(2) and errno, so that a signal handler may call it. A write that
-// takes nothing would otherwise be tried for ever.
 int OpenDescriptorIn(int folder, const std::string& name, int flags) {
   int descriptor;
   do {
@@ -86,6 +84,9 @@ int OpenDescriptorIn(int folder, const std::string& name, int flags) {
   return descriptor;
 }
 
+// Only write(2), poll(2), errno and the noted signal, so that a signal
+// handler may call it. A write that takes nothing would otherwise be tried
+// for ever.
 bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     std::size_t chunk = bytes.size();

@@ -34,9 +34,9 @@ std::function<void(const std::string&)>& BeforeCreation() {
 
 // The one creation every file the program makes goes through: exclusive, so
 // that nothing already under the name (a planted file, a hard link) is
-// opened, and never through a link; not waiting on anything.
-// `name` is taken in `folder`, or from the working folder with AT_FDCWD;
-// `host_path` is its whole path.
+// opened, and never through a link; not waiting on anything. `name` is
+// taken in `folder` (AT_FDCWD: the working folder); `host_path` is its whole
+// path.
 int CreateExclusive(int folder, const std::string& name, const std::string& host_path) {
   if (BeforeCreation()) BeforeCreation()(host_path);
   return OpenDescriptorIn(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);

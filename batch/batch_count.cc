@@ -13,6 +13,9 @@
 #include "batch/batch_output.h"
 #include "batch/batch_walls.h"
 #include "batch/census.h"
+#include "batch/fan_sink.h"
+#include "batch/html_page.h"
+#include "batch/path_refusals.h"
 #include "batch/walk_progress.h"
 #include "count/ancestor_tally.h"
 #include "count/refusals.h"
@@ -141,7 +144,7 @@ std::string IsoDate(const CalendarDate& date) {
 
 // The sink of the tally in the asked form. Text comes through a sink only as
 // the brick walls' table: a count's own text is the report file
-// (CountToText), and svg has no brick walls.
+// (CountToText), and svg and html have no --brick-walls of their own.
 std::unique_ptr<BatchSink> MakeTallySink(Console& console, const BatchCountOptions& options,
                                          const Start& start, const BatchWrite& write) {
   CountSubject subject;
@@ -150,7 +153,12 @@ std::unique_ptr<BatchSink> MakeTallySink(Console& console, const BatchCountOptio
   subject.date = IsoDate(console.today());
   switch (options.format) {
     case BatchFormat::kSvg:
+      if (options.chart == BatchChart::kFan) {
+        return MakeFanSink(write, subject, start.folder, start.highest_rin, options.generations);
+      }
       return MakeSvgSink(write, subject);
+    case BatchFormat::kHtml:
+      return MakeHtmlSink(write, subject, start.folder, start.highest_rin, options.generations);
     case BatchFormat::kCsv:
       if (!options.rank_walls) return MakeCsvSink(write, start.folder, options.list);
       break;
@@ -192,7 +200,10 @@ WalkEnding CountToTally(Console& console, const BatchCountOptions& options, cons
   MarriageRecord marriage;
   RecordPedigreeSource source(start.folder, start.highest_rin, individual, marriage);
   EndAfterWalk held(*sink);
-  AncestorTally tally(held, source, start.rin, options.list, options.rank_walls);
+  // The fan and the page shade the missing places by their walls' weights.
+  const bool rank_walls = options.rank_walls || options.format == BatchFormat::kHtml ||
+                          options.chart == BatchChart::kFan;
+  AncestorTally tally(held, source, start.rin, options.list, rank_walls);
   try {
     Walk(tally, start, progress);
   } catch (const RunTimeError& error) {
@@ -223,6 +234,10 @@ int Failed(std::ostream& err, const RunTimeError& error) {
 
 int Count(Console& console, const BatchCountOptions& options, std::ostream& out, std::ostream& err,
           ProgressLine& progress) {
+  if (const auto refusal = DatabaseRefusal(options.database)) return Refused(err, *refusal);
+  if (const auto refusal = OutputRefusal(options.output, FolderPath(options.database))) {
+    return Refused(err, *refusal);
+  }
   if (options.all) return CountEveryone(options, IsoDate(console.today()), out, err, progress);
   Start start;
   start.folder = FolderPath(options.database);

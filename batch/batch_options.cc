@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "batch/fan_places.h"
 #include "platform/files/dos_path.h"
 
 namespace tallyroot {
@@ -25,6 +26,7 @@ std::optional<BatchFormat> ParseFormat(std::string_view text) {
   if (text == "csv") return BatchFormat::kCsv;
   if (text == "json") return BatchFormat::kJson;
   if (text == "svg") return BatchFormat::kSvg;
+  if (text == "html") return BatchFormat::kHtml;
   return std::nullopt;
 }
 
@@ -44,8 +46,21 @@ std::optional<std::string> TakeOption(const CountOption& option, BatchCountOptio
     batch.output = value;
   } else if (option.name == "format") {
     const std::optional<BatchFormat> format = ParseFormat(value);
-    if (!format) return "--format wants text, csv, json or svg, not '" + value + "'";
+    if (!format) return "--format wants text, csv, json, svg or html, not '" + value + "'";
     batch.format = *format;
+  } else if (option.name == "chart") {
+    if (value != "bars" && value != "fan") return "--chart wants bars or fan, not '" + value + "'";
+    batch.chart = value == "fan" ? BatchChart::kFan : BatchChart::kBars;
+    batch.chart_given = true;
+  } else if (option.name == "generations") {
+    const std::optional<std::int32_t> generations = ParseRin(value);
+    if (!generations || *generations < kFewestFanGenerations ||
+        *generations > kMostFanGenerations) {
+      return "--generations wants a number from " + std::to_string(kFewestFanGenerations) + " to " +
+             std::to_string(kMostFanGenerations) + ", not '" + value + "'";
+    }
+    batch.generations = static_cast<std::int16_t>(*generations);
+    batch.generations_given = true;
   } else if (option.name == "list") {
     batch.list = true;
   } else if (option.name == "brick-walls") {
@@ -60,18 +75,28 @@ std::optional<std::string> TakeOption(const CountOption& option, BatchCountOptio
 // --brick-walls and --cp437 only with the forms they change.
 std::optional<std::string> BatchConflict(const BatchCountOptions& batch, bool counting) {
   if (!counting) {
-    return "--database, --output, --format, --list, --brick-walls and --cp437 go with --count";
+    return "--database, --output, --format, --chart, --generations, --list, --brick-walls and "
+           "--cp437 go with --count";
   }
   const bool tabular = batch.format == BatchFormat::kCsv || batch.format == BatchFormat::kJson;
   if (batch.all) {
-    if (batch.format == BatchFormat::kSvg) return "--count all writes text, csv or json";
+    if (batch.format == BatchFormat::kSvg) return "--count all writes text, csv, json or html";
     if (batch.list) return "--list goes with --count RIN";
     if (batch.cp437) return "--cp437 goes with --count RIN";
     if (batch.rank_walls) return "--brick-walls goes with --count RIN";
   }
+  // The fan is drawn alone as svg and within the html page.
+  const bool fan = (batch.format == BatchFormat::kSvg && batch.chart == BatchChart::kFan) ||
+                   (batch.format == BatchFormat::kHtml && !batch.all);
+  if (batch.chart_given && batch.format != BatchFormat::kSvg)
+    return "--chart goes with --format svg";
+  if (batch.generations_given && !fan) {
+    return "--generations goes with --chart fan or --format html";
+  }
   if (batch.list && !tabular) return "--list goes with --format csv or json";
   if (batch.cp437 && batch.format != BatchFormat::kText) return "--cp437 goes with --format text";
-  if (batch.rank_walls && batch.format == BatchFormat::kSvg) {
+  if (batch.rank_walls &&
+      (batch.format == BatchFormat::kSvg || batch.format == BatchFormat::kHtml)) {
     return "--brick-walls goes with --format text, csv or json";
   }
   // Both replace the generations' rows, each with rows of its own.

@@ -11,7 +11,10 @@
 namespace tallyroot {
 
 // The forms a batch count can write.
-enum class BatchFormat { kText, kCsv, kJson, kSvg };
+enum class BatchFormat { kText, kCsv, kJson, kSvg, kHtml };
+
+// The pictures --format svg can draw.
+enum class BatchChart { kBars, kFan };
 
 // --count RIN and its companions: the count without the screen.
 struct BatchCountOptions {
@@ -28,6 +31,12 @@ struct BatchCountOptions {
   // --brick-walls: the ancestors with a missing parent, ranked (text, csv,
   // json)
   bool rank_walls = false;
+  // --chart: the svg's picture; bars unless asked for.
+  BatchChart chart = BatchChart::kBars;
+  bool chart_given = false;
+  // --generations N: the fan's generations, the start's included.
+  std::int16_t generations = 8;
+  bool generations_given = false;
   bool operator==(const BatchCountOptions&) const = default;
 };
 

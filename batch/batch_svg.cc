@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "batch/batch_formats.h"
-#include "platform/text/utf8_text.h"
+#include "batch/svg_text.h"
 
 namespace tallyroot {
 
@@ -29,9 +29,6 @@ constexpr std::size_t kMostRows = 100;
 // A part too small to see is still drawn this wide, taken from the ended
 // lines, so that every count with a label has a mark.
 constexpr double kThinnest = 1.0;
-// Average advance of a character as a share of the font size, generous for
-// bold DejaVu Sans, so that an estimated width is never short.
-constexpr double kAdvance = 0.66;
 
 // Colours that stay apart in grey on paper, darkest first.
 constexpr char kNewColour[] = "#1f4e79";
@@ -40,38 +37,9 @@ constexpr char kUnknownColour[] = "#8c8c8c";
 constexpr char kEndedColour[] = "#eeeeee";
 constexpr char kOutlineColour[] = "#404040";
 
-std::string Xml(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
 std::string Fill(const char* colour) { return std::string("fill=\"") + colour + "\""; }
 
 std::string Outline() { return std::string("fill=\"none\" stroke=\"") + kOutlineColour + "\""; }
-
-std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
 
 std::string Rect(double x, double y, double width, double height, const std::string& style) {
   return "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) +
@@ -85,20 +53,13 @@ std::string Text(double x, double y, const std::string& text, const std::string&
 
 // "1 line", "2 lines".
 std::string Counted(std::int64_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-// The title's font size: as large as lets it fit the canvas.
-int TitleSize(const std::string& title) {
-  const double fitting =
-      (kWidth - 2 * kMargin) / (kAdvance * static_cast<double>(Utf8Characters(title)));
-  return std::clamp(static_cast<int>(fitting), kSmallestTitleSize, kTitleSize);
+  return Grouped(count) + " " + (count == 1 ? one : many);
 }
 
 // A generation's places as digits while they are short, else as 2^n.
 std::string PlacesText(std::int16_t generation, PossibleAncestors& possible) {
   constexpr int kLongestPlain = 40;
-  if (generation - 1 <= kLongestPlain) return possible.For(generation);
+  if (generation - 1 <= kLongestPlain) return GroupedDigits(possible.For(generation));
   return "2^" + std::to_string(generation - 1);
 }
 
@@ -131,7 +92,14 @@ class SvgSink final : public BatchSink {
                       " are drawn; the count reached generation " +
                       std::to_string(totals.last_generation) + ".");
     }
-    const int notes_height = static_cast<int>(notes.size()) * 16;
+    const std::string title =
+        "Ancestors of " + subject_.name + " (RIN " + std::to_string(subject_.rin) + ")";
+    // A long name is set smaller, and where that is not enough, on more lines.
+    const FittedText fitted =
+        FitText(title, kWidth - 2 * kMargin, kTitleSize, kSmallestTitleSize, true);
+    const int title_extra = static_cast<int>(
+        std::ceil(fitted.size * 1.25 * static_cast<double>(fitted.lines.size() - 1)));
+    const int notes_height = static_cast<int>(notes.size()) * 16 + title_extra;
     const int rows_top = kHeadingHeight + notes_height;
     const int axis_top = rows_top + static_cast<int>(generations_.size()) * kRowHeight;
     const int height = axis_top + kAxisHeight + kMargin;
@@ -141,27 +109,28 @@ class SvgSink final : public BatchSink {
            "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(kWidth) +
            " " + std::to_string(height) +
            "\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\">\n";
-    const std::string title =
-        "Ancestors of " + subject_.name + " (RIN " + std::to_string(subject_.rin) + ")";
     svg += "<title>" + Xml(title) + "</title>\n";
     svg += Rect(0, 0, kWidth, height, Fill("#ffffff"));
-    svg += Text(kMargin, 32, title,
-                "font-size=\"" + std::to_string(TitleSize(title)) + "\" font-weight=\"bold\"");
-    svg += Text(kMargin, 54,
+    for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
+      svg += Text(kMargin, 32 + fitted.size * 1.25 * static_cast<double>(i), fitted.lines[i],
+                  "font-size=\"" + Number(fitted.size) + "\" font-weight=\"bold\"");
+    }
+    svg += Text(kMargin, 54 + title_extra,
                 "Counted " + subject_.date + ": " +
                     Counted(totals.lines, "line of descent", "lines of descent") + ", " +
                     Counted(totals.different, "different ancestor", "different ancestors") + ", " +
                     Counted(totals.lines - totals.different, "repeat", "repeats") +
-                    ", last generation " + std::to_string(totals.last_generation) + ".");
-    svg += Text(kMargin, 72,
-                "Equivalent complete generations " + totals.ecg + ", complete generations " +
-                    std::to_string(totals.complete_generations) +
-                    ", pedigree completeness (4 generations) " + totals.pci4 + ", collapse " +
-                    totals.collapse + ", " +
-                    Counted(totals.brick_walls, "brick wall", "brick walls") + ".",
-                "font-size=\"11\"");
+                    ", last generation " + Grouped(totals.last_generation) + ".");
+    svg +=
+        Text(kMargin, 72 + title_extra,
+             "Equivalent complete generations " + totals.ecg + ", complete generations " +
+                 Grouped(totals.complete_generations) + ", pedigree completeness (4 generations) " +
+                 SharePercent(totals.pci4) + ", collapse " + SharePercent(totals.collapse) + ", " +
+                 Counted(totals.brick_walls, "brick wall", "brick walls") + ".",
+             "font-size=\"11\"");
     for (std::size_t i = 0; i < notes.size(); ++i) {
-      svg += Text(kMargin, 90 + 16 * static_cast<double>(i), notes[i], "fill=\"#b00000\"");
+      svg += Text(kMargin, 90 + title_extra + 16 * static_cast<double>(i), notes[i],
+                  "fill=\"#b00000\"");
     }
     svg += Legend(rows_top - 34);
     for (std::size_t i = 0; i < generations_.size(); ++i) {
@@ -197,7 +166,7 @@ class SvgSink final : public BatchSink {
 
   std::string Row(const GenerationFigures& figures, int top) {
     const double bar_top = top + 2;
-    std::string row = Text(kMargin, bar_top + 11, "Gen. " + std::to_string(figures.generation));
+    std::string row = Text(kMargin, bar_top + 11, "Gen. " + Grouped(figures.generation));
     const double places = std::ldexp(1.0, figures.generation - 1);
     const double parts[] = {static_cast<double>(figures.new_individuals),
                             static_cast<double>(figures.lines - figures.new_individuals),
@@ -217,9 +186,9 @@ class SvgSink final : public BatchSink {
     row += Text(kBarsLeft, bar_top + kBarHeight + 12,
                 PlacesText(figures.generation, possible_) +
                     " places: " + Counted(figures.lines, "line", "lines") + " (" +
-                    std::to_string(figures.new_individuals) + " new, " + std::to_string(before) +
-                    " reached before), " + std::to_string(figures.missing_parents) +
-                    " parent unknown, " + LineEndedText(figures) + " line ended",
+                    Grouped(figures.new_individuals) + " new, " + Grouped(before) +
+                    " reached before), " + Grouped(figures.missing_parents) + " parent unknown, " +
+                    GroupedDigits(LineEndedText(figures)) + " line ended",
                 "font-size=\"10\"");
     return row;
   }

@@ -59,15 +59,7 @@ class WallsSink final : public BatchSink {
 
   // Names and births are read as the rows are made, so a read that fails
   // leaves the rows before it.
-  void Walls(const std::vector<BrickWall>& walls) override {
-    IndividualRecord record;
-    for (const BrickWall& wall : walls) {
-      ReadIndividual(folder_, wall.rin, record);
-      const WallRow row = {wall, Utf8FromCp437(ReadJoinedNames(folder_, record)),
-                           BirthText(record)};
-      rows_.push_back(ValuesOf(kWallFields, row));
-    }
-  }
+  void Walls(const std::vector<BrickWall>& walls) override { AddWallRows(walls, folder_, rows_); }
   void End(const WalkTotals& totals) override { Write(totals, {}); }
   void Failed(const WalkTotals& so_far, const std::string& error) override { Write(so_far, error); }
   void Interrupted(const WalkTotals& so_far, const std::string& signal) override {
@@ -86,6 +78,7 @@ class WallsSink final : public BatchSink {
         return;
       case BatchFormat::kText:
       case BatchFormat::kSvg:
+      case BatchFormat::kHtml:
         break;
     }
     WriteText(totals, error);
@@ -127,12 +120,24 @@ class WallsSink final : public BatchSink {
   CountSubject subject_;
   std::string folder_;
   BatchFormat format_;
-  Columns columns_ = ColumnsOf(kWallFields);
+  Columns columns_ = WallColumns();
   std::vector<Values> rows_;
   std::string interrupted_by_;  // the signal that stopped the walk
 };
 
 }  // namespace
+
+Columns WallColumns() { return ColumnsOf(kWallFields); }
+
+void AddWallRows(const std::vector<BrickWall>& walls, std::string_view folder,
+                 std::vector<Values>& rows) {
+  IndividualRecord record;
+  for (const BrickWall& wall : walls) {
+    ReadIndividual(folder, wall.rin, record);
+    const WallRow row = {wall, Utf8FromCp437(ReadJoinedNames(folder, record)), BirthText(record)};
+    rows.push_back(ValuesOf(kWallFields, row));
+  }
+}
 
 std::unique_ptr<BatchSink> MakeWallsSink(const BatchWrite& write, const CountSubject& subject,
                                          std::string_view folder, BatchFormat format) {

@@ -6,6 +6,7 @@
 
 #include "batch/batch_output.h"
 #include "batch/census_formats.h"
+#include "batch/html_page.h"
 #include "count/report_header.h"
 #include "pedigree/snapshot_pedigree_source.h"
 #include "pedigree/walk_pedigree.h"
@@ -59,8 +60,10 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
   }
 
   BatchOutput output(options.output, folder, out);
-  const std::unique_ptr<CensusSink> sink =
-      MakeCensusSink(options.format, WriteClearingProgress(output, progress), date);
+  const BatchWrite write = WriteClearingProgress(output, progress);
+  const std::unique_ptr<CensusSink> sink = options.format == BatchFormat::kHtml
+                                               ? MakeHtmlCensusSink(write, date)
+                                               : MakeCensusSink(options.format, write, date);
   SnapshotPedigreeSource source(snapshot);
   std::int32_t errors = 0;
   try {

@@ -21,18 +21,6 @@ constexpr Field<WalkTotals> kCensusTotals[] = {
     kCompleteGenerations, kPci4,       kCollapse,       kBrickWallsCounted,
 };
 
-Columns CensusColumns() {
-  Columns columns = ColumnsOf(kPersonFields);
-  AddColumns(kCensusTotals, columns);
-  return columns;
-}
-
-Values CensusValues(const CensusRow& row) {
-  Values values = ValuesOf(kPersonFields, row);
-  AddValues(kCensusTotals, row.totals, values);
-  return values;
-}
-
 class CsvCensus final : public CensusSink {
  public:
   explicit CsvCensus(const BatchWrite& write) : write_(write) { write_(CsvHeading(columns_)); }
@@ -81,6 +69,18 @@ class TextCensus final : public CensusSink {
 
 }  // namespace
 
+Columns CensusColumns() {
+  Columns columns = ColumnsOf(kPersonFields);
+  AddColumns(kCensusTotals, columns);
+  return columns;
+}
+
+Values CensusValues(const CensusRow& row) {
+  Values values = ValuesOf(kPersonFields, row);
+  AddValues(kCensusTotals, row.totals, values);
+  return values;
+}
+
 std::string EndedText(const CensusRow& row) {
   if (row.error != 0) return "error " + std::to_string(row.error);
   if (row.totals.no_parents) return "no parents";
@@ -96,6 +96,7 @@ std::unique_ptr<CensusSink> MakeCensusSink(BatchFormat format, const BatchWrite&
       return std::make_unique<JsonCensus>(write, date);
     case BatchFormat::kText:
     case BatchFormat::kSvg:
+    case BatchFormat::kHtml:
       break;
   }
   return std::make_unique<TextCensus>(write);

@@ -6,6 +6,7 @@
 
 #include "batch/batch_formats.h"
 #include "batch/batch_options.h"
+#include "batch/row_fields.h"
 #include "pedigree/pedigree_figures.h"
 
 namespace tallyroot {
@@ -21,6 +22,11 @@ struct CensusRow {
 
 // How the row's walk ended: complete, loop, no parents, or error N.
 std::string EndedText(const CensusRow& row);
+
+// The census's columns, and one individual's values in their order, as
+// every form writes them.
+Columns CensusColumns();
+Values CensusValues(const CensusRow& row);
 
 // The census's rows written in one form.
 class CensusSink {

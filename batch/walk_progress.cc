@@ -9,11 +9,13 @@ constexpr std::int64_t kQuietMilliseconds = 1000;
 
 void ProgressingWalk::ParentsListed(std::int16_t generation, const Parents& parents) {
   for (const std::int16_t parent : parents) {
-    if (parent != 0) ++entries_;
+    if (parent == 0) continue;
+    ++entries_;
+    reached_ = generation;
   }
   next_.ParentsListed(generation, parents);
   if (progress_.Due() && progress_.Elapsed() >= kQuietMilliseconds) {
-    progress_.Show(WalkProgress(generation, entries_, progress_.Room()));
+    progress_.Show(WalkProgress(reached_, entries_, progress_.Room()));
   }
 }
 

@@ -25,6 +25,9 @@ class ProgressingWalk final : public WalkConsumer {
   WalkConsumer& next_;
   ProgressLine& progress_;
   std::int64_t entries_ = 0;
+  // The deepest generation that has an entry: the walk lists the parents of
+  // the last generation too, into one that stays empty.
+  std::int16_t reached_ = 1;
 };
 
 }  // namespace tallyroot

@@ -21,6 +21,17 @@ Parents ValidParents(const MarriageRecord& marriage, std::int32_t highest_rin) {
   return parents;
 }
 
+Parents FatherAndMotherBySex(const Parents& spouses, char first_sex, char second_sex) {
+  const auto [first, second] = spouses;
+  if (first != 0 && second != 0) {
+    if (first_sex == 'F' && second_sex == 'M') return {second, first};
+    return spouses;
+  }
+  if (first != 0) return first_sex == 'F' ? Parents{0, first} : Parents{first, 0};
+  if (second != 0) return second_sex == 'M' ? Parents{second, 0} : Parents{0, second};
+  return {};
+}
+
 bool LeadsToParents(const IndividualRecord& individual) {
   return individual.sex != kDeletedSex && individual.parents_marriage != 0;
 }

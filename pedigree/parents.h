@@ -17,6 +17,12 @@ using Parents = std::array<std::int16_t, 2>;
 // as negative and count as missing.
 Parents ValidParents(const MarriageRecord& marriage, std::int32_t highest_rin);
 
+// The father is the parent whose Sex is M and the mother the one whose Sex
+// is F; where the two do not tell them apart, Spouse1Rin is the father. A
+// single parent is placed by its Sex, else by its spouse field. `spouses`
+// are a marriage's valid spouses in their order, with their Sex bytes.
+Parents FatherAndMotherBySex(const Parents& spouses, char first_sex, char second_sex);
+
 // Whether the walk goes on from `individual` to its parents: it is not
 // deleted and has a parents' marriage.
 bool LeadsToParents(const IndividualRecord& individual);

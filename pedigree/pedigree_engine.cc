@@ -26,20 +26,6 @@ std::size_t Slot(std::int32_t rin) {
                                                                   : kStartSlot;
 }
 
-// The father is the parent whose Sex is M and the mother the one whose Sex
-// is F; where the two do not tell them apart, Spouse1Rin is the father. A
-// single parent is placed by its Sex, else by its spouse field.
-Parents FatherAndMotherBySex(const Parents& spouses, char first_sex, char second_sex) {
-  const auto [first, second] = spouses;
-  if (first != 0 && second != 0) {
-    if (first_sex == 'F' && second_sex == 'M') return {second, first};
-    return spouses;
-  }
-  if (first != 0) return first_sex == 'F' ? Parents{0, first} : Parents{first, 0};
-  if (second != 0) return second_sex == 'M' ? Parents{second, 0} : Parents{0, second};
-  return {};
-}
-
 // numerator / denominator with six decimals, rounded to the nearest, halves
 // up; 0 when the denominator is.
 std::string RatioText(std::int64_t numerator, std::int64_t denominator) {

@@ -14,7 +14,8 @@ constexpr int kExitUsage = 2;
 constexpr char kUsage[] =
     "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [-h] [-V]\n"
     "       tallyroot [--drive X=DIR]... --count RIN|all [--database FOLDER] [--output FILE]\n"
-    "                 [--format text|csv|json|svg] [--list] [--brick-walls] [--cp437]\n";
+    "                 [--format text|csv|json|svg|html] [--chart bars|fan] [--generations N]\n"
+    "                 [--list] [--brick-walls] [--cp437]\n";
 
 constexpr char kHelp[] =
     "Counts a person's ancestors, generation by generation, in a genealogy\n"
@@ -33,7 +34,10 @@ constexpr char kHelp[] =
     "  --database FOLDER  the database folder, a DOS path or a Linux folder\n"
     "                     (default: the working folder)\n"
     "  --output FILE      write to FILE instead of standard output\n"
-    "  --format FORM      text (the report, default), csv, json or svg (a chart)\n"
+    "  --format FORM      text (the report, default), csv, json, svg (a chart) or\n"
+    "                     html (a page to open in a browser)\n"
+    "  --chart bars|fan   svg: the generations' bars (default) or the pedigree fan\n"
+    "  --generations N    the fan's generations, 2 to 12 (default 8)\n"
     "  --list             csv and json: each generation's ancestors, one by one\n"
     "  --brick-walls      text, csv and json: the ancestors with an unknown father or\n"
     "                     mother, ranked by how much finding them would add\n"
@@ -50,6 +54,8 @@ enum LongOnly : int {
   kList,
   kBrickWalls,
   kCp437,
+  kChart,
+  kGenerations,
 };
 
 constexpr option kOptions[] = {
@@ -64,6 +70,8 @@ constexpr option kOptions[] = {
     {"list", no_argument, nullptr, kList},
     {"brick-walls", no_argument, nullptr, kBrickWalls},
     {"cp437", no_argument, nullptr, kCp437},
+    {"chart", required_argument, nullptr, kChart},
+    {"generations", required_argument, nullptr, kGenerations},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -152,6 +160,8 @@ HostOptions ParseHostOptions(const std::vector<std::string_view>& arguments, std
       case kList:
       case kBrickWalls:
       case kCp437:
+      case kChart:
+      case kGenerations:
         options.count_options.push_back({CountOptionName(choice), std::string(value)});
         break;
       case ':':

@@ -66,7 +66,7 @@ DESTDIR=$root cmake --install "$build" >/dev/null
 strip --remove-section=.comment --remove-section=.note "$root/usr/bin/tallyroot"
 doc=$root/usr/share/doc/tallyroot
 # Documentation over 4 KB is kept compressed, as Debian's policy asks.
-gzip -9n "$root/usr/share/man/man1/tallyroot.1" "$doc/README.md"
+gzip -9n "$root/usr/share/man/man1/tallyroot.1" "$doc/README.md" "$doc/benchmarks.md"
 # A package of Debian's own making (no Debian revision) keeps its changelog
 # as changelog.gz.
 gzip -9n <"$debian/changelog" >"$doc/changelog.gz"

@@ -13,8 +13,14 @@ if [ "${1:-}" = "--tests" ]; then
   # dpkg-dev, lintian and man-db build and check the Debian package;
   # bash-completion gives the completion's test the helpers it calls.
   # python3-pyte is a terminal model without the repeat sequence, for the screen tests.
+  # chromium, nodejs and npm run the html page's browser test (puppeteer-core
+  # from tests/browser/package-lock.json); libxml2-utils checks the svg is
+  # well formed.
   packages+=(googletest libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev clang-format
-    clang-tidy groff-base librsvg2-bin dpkg-dev lintian man-db bash-completion python3-pyte)
+    clang-tidy groff-base librsvg2-bin dpkg-dev lintian man-db bash-completion python3-pyte
+    chromium libxml2-utils nodejs)
+  # Some Node.js builds carry npm within them; Debian's has it apart.
+  command -v npm >/dev/null || packages+=(npm)
   build_options=(-DTALLYROOT_TESTS=ON -DTALLYROOT_BENCHMARKS=ON -DTALLYROOT_WERROR=ON)
 fi
 
@@ -36,6 +42,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "then run this again." >&2
     exit 1
   fi
+fi
+
+if [ "${1:-}" = "--tests" ]; then
+  npm ci --prefix tests/browser --no-audit --no-fund --loglevel=error
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${build_options[@]}" >/dev/null

@@ -37,7 +37,11 @@ constexpr std::array<std::string_view, 8> kPlaces = {
 // Children of one couple, as often as parish registers show them.
 constexpr std::array<int, 16> kChildren = {0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 7, 9};
 
-constexpr int kFirstYear = 1620;
+// Dates count back from the youngest generation, whose births end here, so
+// that however many generations a population has, no one is born or dies
+// after the family was made up.
+constexpr int kLastBirthYear = 2020;
+constexpr int kLastDeathYear = 2024;
 constexpr int kYearsPerGeneration = 29;
 
 // Its own generator, so that the family does not depend on the library's.
@@ -98,8 +102,10 @@ class Population {
               std::to_string(couple.wife_first ? wife : husband) + " " +
               std::to_string(couple.wife_first ? husband : wife) + "\n";
     }
+    int youngest = 0;
+    for (const Person& person : people_) youngest = std::max(youngest, person.generation);
     for (std::int32_t index = count - 1; index >= 0; --index) {
-      Describe(text, rin_of(index), people_[static_cast<std::size_t>(index)]);
+      Describe(text, rin_of(index), people_[static_cast<std::size_t>(index)], youngest);
     }
     return text;
   }
@@ -183,9 +189,9 @@ class Population {
     }
   }
 
-  void Describe(std::string& text, std::int32_t rin, const Person& person) {
-    const int year = kFirstYear + kYearsPerGeneration * person.generation +
-                     static_cast<int>(random_.Below(17)) - 8;
+  void Describe(std::string& text, std::int32_t rin, const Person& person, int youngest) {
+    const int year = kLastBirthYear - kYearsPerGeneration * (youngest - person.generation) +
+                     static_cast<int>(random_.Below(17)) - 16;
     text +=
         "individual " + std::to_string(rin) + "\n  surname " + std::string(person.surname) + "\n";
     const auto& names = person.sex == 'F' ? kWomen : kMen;
@@ -209,8 +215,12 @@ class Population {
       text += std::to_string(year) + " @ " + std::string(random_.Pick(kPlaces)) + "\n";
     }
     if (random_.Percent(50)) {
-      text += "  death " + std::to_string(year + 30 + static_cast<int>(random_.Below(55))) + " @ " +
-              std::string(random_.Pick(kPlaces)) + "\n";
+      const int death = year + 30 + static_cast<int>(random_.Below(55));
+      const std::string_view place = random_.Pick(kPlaces);
+      // The young are still alive.
+      if (death <= kLastDeathYear) {
+        text += "  death " + std::to_string(death) + " @ " + std::string(place) + "\n";
+      }
     }
     if (person.parents >= 0) text += "  parents " + std::to_string(person.parents + 1) + "\n";
   }

@@ -44,7 +44,7 @@ expect 0 $'rin,name,birth,ended,last_generation,lines,different,ecg,complete_gen
 1,",",,complete,2,2,2,1.000000,1,0.000000,0.000000,2
 2,",",,no parents,1,0,0,0.000000,0,0.000000,0.000000,0' ""
 run --count all --database family/STH --format svg
-[[ $status == 2 && $out == "" && $err == "tallyroot: --count all writes text, csv or json"$'\n'usage:* ]] ||
+[[ $status == 2 && $out == "" && $err == "tallyroot: --count all writes text, csv, json or html"$'\n'usage:* ]] ||
   fail "a census as svg: $status $err"
 
 run --count 1x

@@ -406,12 +406,15 @@ TEST(CountWithoutScreen, OutputGoesToTheNamedFileButNeverOverADatabaseFile) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(ReadBytes(folder.File("counts.csv")), Count(folder, Options(1, BatchFormat::kCsv)).out);
 
-  for (const char* refused_name : {"marr2.dat", "TR01.LST"}) {
-    options.output = folder.DatabaseFolder() + refused_name;
-    const BatchRun refused = Count(folder, options);
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(refused.err.starts_with("tallyroot: error 70 (permission denied)")) << refused.err;
-  }
+  options.output = folder.DatabaseFolder() + "marr2.dat";
+  const BatchRun database_file = Count(folder, options);
+  EXPECT_EQ(database_file.status, 1);
+  EXPECT_EQ(database_file.err,
+            "tallyroot: " + folder.File("MARR2.DAT") + ": is a file of the database\n");
+  options.output = folder.DatabaseFolder() + "TR01.LST";
+  const BatchRun list = Count(folder, options);
+  EXPECT_EQ(list.status, 1);
+  EXPECT_TRUE(list.err.starts_with("tallyroot: error 70 (permission denied)")) << list.err;
 }
 
 TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {
@@ -432,7 +435,7 @@ TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {
        {"Ancestors of Smith &amp; &lt;Sons&gt;, (RIN 1)",
         "10 lines of descent, 8 different ancestors, 2 repeats, last generation 4.",
         "Equivalent complete generations 2.500000, complete generations 2, pedigree "
-        "completeness (4 generations) 0.375000, collapse 0.200000, 4 brick walls.",
+        "completeness (4 generations) 37.5%, collapse 20.0%, 4 brick walls.",
         "8 places: 4 lines (2 new, 2 reached before), 4 parent unknown, 0 line ended"}},
       {kTwoGenerations, {"8 lines of descent, 7 different ancestors, 1 repeat,"}},
       {testing::Chain(2),
@@ -442,7 +445,7 @@ TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {
       {testing::Chain(1000),
        {"Only generations 2 to 101 are drawn; the count reached generation 1000.", ">Gen. 101<",
         "2^100 places: 1 line (1 new, 0 reached before), 1 parent unknown, "
-        "1267650600228229401496703205374 line ended"}},
+        "1,267,650,600,228,229,401,496,703,205,374 line ended"}},
       {longest,
        {"Ancestors of Wolfeschlegelstei, Hubert Blaine Wol Maximilian Ottoka Bartholomäus Jer "
         "(RIN 1)</text>"}},

@@ -27,7 +27,7 @@ Parsed Parse(const std::vector<std::string_view>& arguments) {
 }
 
 constexpr char kUsageStart[] = "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [-h] [-V]\n";
-constexpr char kUsageEnd[] = "[--format text|csv|json|svg] [--list] [--brick-walls] [--cp437]\n";
+constexpr char kUsageEnd[] = "[--list] [--brick-walls] [--cp437]\n";
 
 TEST(ParseHostOptions, TakesTheOptionsItKnows) {
   const struct {
@@ -75,6 +75,17 @@ TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
   BatchCountOptions walls = defaults;
   walls.rank_walls = true;
   walls.format = BatchFormat::kJson;
+  BatchCountOptions fan = svg;
+  fan.chart = BatchChart::kFan;
+  fan.chart_given = true;
+  fan.generations = 12;
+  fan.generations_given = true;
+  BatchCountOptions page = defaults;
+  page.format = BatchFormat::kHtml;
+  page.generations = 2;
+  page.generations_given = true;
+  BatchCountOptions census_page = all;
+  census_page.format = BatchFormat::kHtml;
   const struct {
     std::vector<std::string_view> arguments;
     BatchCountOptions batch;
@@ -90,6 +101,10 @@ TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
       {{"--count", "all", "--format", "json"}, all},
       {{"--count", "all", "--count", "12"}, defaults},
       {{"--brick-walls", "--count", "12", "--format", "json"}, walls},
+      {{"--count", "12", "--format", "svg", "--database=", "--chart", "fan", "--generations", "12"},
+       fan},
+      {{"--count", "12", "--format", "html", "--generations=2"}, page},
+      {{"--count", "all", "--format", "html"}, census_page},
   };
   for (const auto& c : cases) {
     const Parsed parsed = Parse(c.arguments);
@@ -146,11 +161,26 @@ TEST(ParseHostOptions, RefusesAnythingElseWithTheUsageLineAndStatusTwo) {
       {{"--count", ""}, "--count wants a RIN or all, not ''"},
       {{"--count", "99999999999"}, "--count wants a RIN or all, not '99999999999'"},
       {{"--count", "ALL"}, "--count wants a RIN or all, not 'ALL'"},
-      {{"--count", "all", "--format", "svg"}, "--count all writes text, csv or json"},
+      {{"--count", "all", "--format", "svg"}, "--count all writes text, csv, json or html"},
       {{"--count", "all", "--format", "csv", "--list"}, "--list goes with --count RIN"},
       {{"--count", "all", "--cp437"}, "--cp437 goes with --count RIN"},
       {{"--count", "all", "--brick-walls"}, "--brick-walls goes with --count RIN"},
-      {{"--count", "1", "--format", "xml"}, "--format wants text, csv, json or svg, not 'xml'"},
+      {{"--count", "1", "--format", "xml"},
+       "--format wants text, csv, json, svg or html, not 'xml'"},
+      {{"--count", "1", "--chart", "pie", "--format", "svg"},
+       "--chart wants bars or fan, not 'pie'"},
+      {{"--count", "1", "--chart", "fan"}, "--chart goes with --format svg"},
+      {{"--count", "1", "--chart", "fan", "--format", "html"}, "--chart goes with --format svg"},
+      {{"--count", "1", "--generations", "6", "--format", "svg"},
+       "--generations goes with --chart fan or --format html"},
+      {{"--count", "all", "--generations", "6", "--format", "html"},
+       "--generations goes with --chart fan or --format html"},
+      {{"--count", "1", "--chart", "fan", "--format", "svg", "--generations", "13"},
+       "--generations wants a number from 2 to 12, not '13'"},
+      {{"--count", "1", "--format", "html", "--generations", "1"},
+       "--generations wants a number from 2 to 12, not '1'"},
+      {{"--count", "1", "--format", "html", "--brick-walls"},
+       "--brick-walls goes with --format text, csv or json"},
       {{"--count", "1", "--output="}, "--output needs a file name"},
       {{"--count", "1", "--list"}, "--list goes with --format csv or json"},
       {{"--count", "1", "--list", "--format", "svg"}, "--list goes with --format csv or json"},
@@ -162,9 +192,11 @@ TEST(ParseHostOptions, RefusesAnythingElseWithTheUsageLineAndStatusTwo) {
       {{"--count", "1", "--brick-walls", "--cp437"},
        "--cp437 goes with the report, not --brick-walls"},
       {{"--format", "csv"},
-       "--database, --output, --format, --list, --brick-walls and --cp437 go with --count"},
-      {{"--brick-walls"},
-       "--database, --output, --format, --list, --brick-walls and --cp437 go with --count"},
+       "--database, --output, --format, --chart, --generations, --list, --brick-walls and "
+       "--cp437 go with --count"},
+      {{"--chart", "fan"},
+       "--database, --output, --format, --chart, --generations, --list, --brick-walls and "
+       "--cp437 go with --count"},
   };
   for (const auto& c : cases) {
     const Parsed parsed = Parse(c.arguments);

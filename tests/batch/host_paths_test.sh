@@ -67,7 +67,8 @@ flock "$accented" env TMPDIR="$temporary" "$program" --count 1 --database "$acce
 [[ -z $(names "$temporary") ]] || fail "left in TMPDIR: $(names "$temporary")"
 
 # An output that is a link to a list or a database file, or a hard link to
-# one, is refused with 70, and the database folder stays as it was.
+# one, is refused (a link to a database file by name, the others with 70),
+# and the database folder stays as it was.
 cp "$accented/MARR2.DAT" marriages
 ln -s "$accented/TR01.LST" list.csv
 ln -s "$work/$accented/tr03.lst" far-list.csv
@@ -75,7 +76,11 @@ ln -s "$accented/MARR2.DAT" marriages.csv
 ln "$accented/MARR2.DAT" hard-marriages.csv
 for output in list.csv far-list.csv marriages.csv hard-marriages.csv; do
   run --count 1 --database "$accented" --format csv --output "$output"
-  expect 1 "" "tallyroot: error 70 (permission denied): $work/$output"
+  if [[ $output == marriages.csv ]]; then
+    expect 1 "" "tallyroot: $work/$output: is a file of the database"
+  else
+    expect 1 "" "tallyroot: error 70 (permission denied): $work/$output"
+  fi
   [[ $(names "$accented") == "INDIV2.DAT MARR2.DAT NAME2.DAT " ]] ||
     fail "$output left: $(names "$accented")"
   cmp -s marriages "$accented/MARR2.DAT" || fail "$output changed MARR2.DAT"

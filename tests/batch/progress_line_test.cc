@@ -6,6 +6,7 @@
 #include <string>
 
 #include "batch/batch_count.h"
+#include "batch/walk_progress.h"
 #include "tests/support/families.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
@@ -43,6 +44,34 @@ TEST(ProgressLine, WritesNothingWhenNotShown) {
     line.Clear();
   }
   EXPECT_EQ(err.str(), "");
+}
+
+// Passes everything on and does nothing else.
+class QuietWalk final : public WalkConsumer {
+ public:
+  void ParentsListed(std::int16_t /*generation*/, const Parents& /*parents*/) override {}
+  void ParentsRead(std::int32_t /*rin*/, const Parents& /*parents*/) override {}
+  void GenerationComplete(std::int16_t /*generation*/, std::int32_t /*count*/) override {}
+  void NoParents(std::int32_t /*rin*/) override {}
+  void WalkComplete(std::int16_t /*last*/, std::int32_t /*total*/) override {}
+  void WalkLooped(std::int16_t /*last*/, std::int32_t /*total*/) override {}
+};
+
+// The walk lists the parents of its last generation, 18, into generation
+// 19, which stays empty: the line names 18, the last generation there is.
+TEST(ProgressLine, NamesTheDeepestGenerationWithAnEntry) {
+  std::int64_t now = 0;
+  std::ostringstream err;
+  ProgressLine line(err, true, [&] { return now; });
+  QuietWalk quiet;
+  ProgressingWalk walk(quiet, line);
+  walk.ParentsListed(18, {4, 0});
+  now += 1000;
+  walk.ParentsListed(19, {0, 0});
+  EXPECT_EQ(err.str(), "\rgeneration 18, 1 list entries so far");
+  now += 1000;
+  walk.ParentsListed(19, {7, 0});
+  EXPECT_TRUE(err.str().ends_with("\rgeneration 19, 2 list entries so far")) << err.str();
 }
 
 TEST(ProgressLine, TellsPeopleDoneAndTheRateOrTheGenerationReached) {

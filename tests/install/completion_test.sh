@@ -43,7 +43,9 @@ replies() {
 
 # A command line typed up to the cursor | what the completion offers there.
 cases=(
-  "--format |csv json svg text"
+  "--format |csv html json svg text"
+  "--chart |bars fan"
+  "--generations 1|10 11 12"
   "--format=j|json"
   "--count a|all"
   "--database |Family"

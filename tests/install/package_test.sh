@@ -37,7 +37,10 @@ root=$work/root
 dpkg-deb -x "$package" "$root" || fail "dpkg-deb -x failed"
 for file in usr/bin/tallyroot usr/share/man/man1/tallyroot.1.gz \
   usr/share/bash-completion/completions/tallyroot usr/share/doc/tallyroot/README.md.gz \
-  usr/share/doc/tallyroot/copyright usr/share/doc/tallyroot/changelog.gz; do
+  usr/share/doc/tallyroot/copyright usr/share/doc/tallyroot/changelog.gz \
+  usr/share/tallyroot/sample/INDIV2.DAT usr/share/tallyroot/sample/MARR2.DAT \
+  usr/share/tallyroot/sample/NAME2.DAT usr/share/tallyroot/sample/family.txt \
+  usr/share/tallyroot/sample/family.ged; do
   [[ -f $root/$file ]] || fail "the package holds no $file"
 done
 needed=$(readelf -d "$root/usr/bin/tallyroot") || fail "readelf cannot read the program"

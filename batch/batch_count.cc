@@ -213,6 +213,7 @@ WalkEnding CountToTally(Console& console, const BatchCountOptions& options, cons
     throw;
   } catch (const Interruption& interruption) {
     try {
+      const InterruptionsHeld ending;
       sink->Interrupted(tally.Stopped(), SignalName(interruption.signal_number));
     } catch (const RunTimeError&) {
       // The output failing now changes nothing: the signal ends the count.

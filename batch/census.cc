@@ -83,6 +83,7 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
     // The rows so far go to standard output with the signal named where the
     // form has a place for it; a named file stays as it was.
     try {
+      const InterruptionsHeld ending;
       sink->Interrupted(errors, SignalName(interruption.signal_number));
     } catch (const RunTimeError&) {
       // The output failing now changes nothing: the signal ends the count.

@@ -23,6 +23,9 @@ volatile std::sig_atomic_t g_pending_signal = 0;
 bool g_broken_pipe_ends_run = false;
 volatile std::sig_atomic_t g_suspension_requested = 0;
 void (*g_suspend)() = nullptr;
+// How many InterruptionsHeld stand; only the program's own thread makes
+// them.
+int g_interruptions_held = 0;
 
 // A pipe the handlers write one byte into, so that a wait in poll wakes up
 // even when the signal arrives between the check of the flags and the poll.
@@ -125,8 +128,12 @@ void ThrowIfInterrupted() {
     g_suspension_requested = 0;
     if (g_suspend != nullptr) g_suspend();
   }
-  if (g_pending_signal != 0) throw Interruption{g_pending_signal};
+  if (g_pending_signal != 0 && g_interruptions_held == 0) throw Interruption{g_pending_signal};
 }
+
+InterruptionsHeld::InterruptionsHeld() { ++g_interruptions_held; }
+
+InterruptionsHeld::~InterruptionsHeld() { --g_interruptions_held; }
 
 void WakeWaits() noexcept { Wake(); }
 

@@ -130,6 +130,16 @@ done
 stop_when "$lists_in_chain" SIGINT stdout "$program" --count 1 --database chain40 ||
   fail "text on stdout"
 grep -q "RIN: 1" stdout || fail "the text a signal ended: $(cat stdout)"
+for format in svg "svg --chart fan" html; do
+  # shellcheck disable=SC2086 # the format's words
+  stop_when "$lists_in_chain" SIGTERM stdout "$program" --count 1 --database chain40 --format $format ||
+    fail "$format on stdout"
+  grep -q "Counting stopped by SIGTERM." stdout || fail "the $format a signal ended: $(tail -c 300 stdout)"
+  [[ $format == html ]] || "$python" -c '
+import xml.etree.ElementTree as tree
+tree.parse("stdout")
+' || fail "the $format a signal ended does not parse"
+done
 
 # A reader that has stopped taking the output (a pager scrolled back) does
 # not hold the end: the census gives it up and ends by the signal.

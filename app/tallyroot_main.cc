@@ -1,6 +1,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "batch/batch_options.h"
 #include "console/text_console.h"
 #include "platform/error_description.h"
+#include "platform/error_numbers.h"
 #include "platform/files/read_host_options.h"
 #include "platform/interruption.h"
 #include "platform/printer/printer.h"
@@ -77,6 +79,12 @@ int main(int argc, char** argv) {
     if (refused) return *refused;
     if (batch) return RunBatchCountOrEndBySignal(*batch);
     ending = RunOnTerminal(options, printer);
+  } catch (const std::bad_alloc&) {
+    // Out of memory before or after either program ran, where no handler of
+    // run-time errors stands.
+    std::cerr << "tallyroot: "
+              << tallyroot::DescribeError(tallyroot::RunTimeError(tallyroot::kOutOfMemory)) << '\n';
+    return 1;
   } catch (const std::exception& error) {
     // The terminal is restored by now: leaving the block closed it.
     std::cerr << "tallyroot: " << error.what() << '\n';

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "platform/error_numbers.h"
 #include "platform/files/dos_path.h"
 #include "platform/files/scratch_folder.h"
+#include "platform/interruption.h"
 #include "platform/run_time_error.h"
 #include "platform/standard_output.h"
 #include "platform/terminal/terminal_headless.h"
@@ -92,17 +94,25 @@ void Walk(WalkConsumer& consumer, const Start& start, ProgressLine& progress) {
   IndividualRecord ancestor;
   MarriageRecord marriage;
   ProgressingWalk shown(consumer, progress);
-  WalkAncestors(shown, start.folder, start.rin, start.highest_rin,
-                start.individual.parents_marriage, ancestor, marriage);
+  try {
+    WalkAncestors(shown, start.folder, start.rin, start.highest_rin,
+                  start.individual.parents_marriage, ancestor, marriage);
+  } catch (const std::bad_alloc&) {
+    // By now the walk has removed its lists and freed what it held; the
+    // output ends with the error as after any other.
+    RaiseError(kOutOfMemory);
+  }
 }
 
 // The report as "File and Screen" writes its file, made in a scratch folder
-// and then passed on; what was written stays when an error stops the walk.
+// and then passed on; what was written stays when an error or a signal
+// stops the walk.
 void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& output,
                  ProgressLine& progress) {
   const ScratchFolder scratch;
   const std::string report_path = scratch.path() + kReportName;
   std::optional<RunTimeError> failure;
+  std::optional<Interruption> interruption;
   std::string name_line;
   {
     FileChannel copy(HostPathText(report_path));
@@ -116,11 +126,14 @@ void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& 
       // Leaving the block puts out what was written, as after an error the
       // screen's count leaves its report file.
       failure = error;
+    } catch (const Interruption& signal) {
+      interruption = signal;
     }
   }
   const std::string report = ReadWholeFile(report_path);
   WriteClearingProgress(output, progress)(cp437 ? report : Utf8Report(report, name_line));
   if (failure) throw *failure;
+  if (interruption) throw *interruption;
 }
 
 std::string IsoDate(const CalendarDate& date) {
@@ -198,6 +211,14 @@ WalkEnding CountToTally(Console& console, const BatchCountOptions& options, cons
     so_far.ending = WalkEnding::kError;
     sink->Failed(so_far, DescribeError(error));
     throw;
+  } catch (const Interruption& interruption) {
+    try {
+      const InterruptionsHeld ending;
+      sink->Interrupted(tally.Stopped(), SignalName(interruption.signal_number));
+    } catch (const RunTimeError&) {
+      // The output failing now changes nothing: the signal ends the count.
+    }
+    throw;
   }
   sink->End(tally.totals());
   return tally.totals().ending;
@@ -229,18 +250,26 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
   ReadIndividual(start.folder, start.rin, start.individual);
   if (const auto refusal = IndividualRefusal(start.individual)) return Refused(err, *refusal);
 
-  // After an error what was written still goes out: the file as its writer
-  // leaves it, standard output at exit.
   BatchOutput output(options.output, start.folder, out);
-  if (options.format == BatchFormat::kText && !options.rank_walls) {
-    CountToText(console, start, options.cp437, output, progress);
-  } else {
-    const WalkEnding ending = CountToTally(console, options, start, output, progress);
-    // Only csv has no place of its own to say so.
-    if (ending == WalkEnding::kLoop && options.format == BatchFormat::kCsv) {
-      progress.Clear();
-      err << "tallyroot: " << kLoopMessage << '\n';
+  try {
+    if (options.format == BatchFormat::kText && !options.rank_walls) {
+      CountToText(console, start, options.cp437, output, progress);
+    } else {
+      const WalkEnding ending = CountToTally(console, options, start, output, progress);
+      // Only csv has no place of its own to say so.
+      if (ending == WalkEnding::kLoop && options.format == BatchFormat::kCsv) {
+        progress.Clear();
+        err << "tallyroot: " << kLoopMessage << '\n';
+      }
     }
+  } catch (const RunTimeError&) {
+    // After an error the count has ended too: what was written, its ending
+    // with it, goes out whole.
+    output.Close();
+    throw;
+  } catch (const Interruption&) {
+    output.Abandon();
+    throw;
   }
   output.Close();
   return kCounted;
@@ -255,6 +284,9 @@ int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::
   } catch (const RunTimeError& error) {
     progress.Clear();
     return Failed(err, error);
+  } catch (const std::bad_alloc&) {
+    progress.Clear();
+    return Failed(err, RunTimeError(kOutOfMemory));
   }
 }
 

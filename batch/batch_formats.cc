@@ -73,6 +73,7 @@ class CsvSink final : public BatchSink {
   }
   void End(const WalkTotals& /*totals*/) override {}
   void Failed(const WalkTotals& /*so_far*/, const std::string& /*error*/) override {}
+  void Interrupted(const WalkTotals& /*so_far*/, const std::string& /*signal*/) override {}
 
  private:
   BatchWrite write_;
@@ -109,19 +110,24 @@ class JsonSink final : public BatchSink {
     }
     write_("}");
   }
-  void End(const WalkTotals& totals) override { Close(totals, {}); }
-  // An error while a generation's individuals were read leaves its list
-  // and object open: they are closed first, so the object stays whole.
+  void End(const WalkTotals& totals) override { Close(totals, EndingName(totals.ending), {}); }
+  // An error or a signal while a generation's individuals were read leaves
+  // its list and object open: they are closed first, so the object stays
+  // whole.
   void Failed(const WalkTotals& so_far, const std::string& error) override {
     if (listing_) write_("\n    ]}");
-    Close(so_far, error);
+    Close(so_far, EndingName(so_far.ending), error);
+  }
+  void Interrupted(const WalkTotals& so_far, const std::string& signal) override {
+    if (listing_) write_("\n    ]}");
+    Close(so_far, signal, {});
   }
 
  private:
-  void Close(const WalkTotals& totals, const std::string& error) {
+  void Close(const WalkTotals& totals, std::string_view ended, const std::string& error) {
     write_(generations_.End() + ",\n  \"totals\": {" +
            JsonMembers(totals_columns_, ValuesOf(kJsonTotals, totals)) + "}" +
-           JsonEnding(totals.ending, error));
+           JsonEnding(ended, error));
   }
 
   BatchWrite write_;
@@ -177,7 +183,11 @@ std::string JsonSubject(const CountSubject& subject) {
 }
 
 std::string JsonEnding(WalkEnding ending, const std::string& error) {
-  std::string json = ",\n  \"ended\": \"" + std::string(EndingName(ending)) + "\"";
+  return JsonEnding(EndingName(ending), error);
+}
+
+std::string JsonEnding(std::string_view ended, const std::string& error) {
+  std::string json = ",\n  \"ended\": \"" + std::string(ended) + "\"";
   if (!error.empty()) json += ",\n  \"error\": " + JsonString(error);
   return json + "\n}\n";
 }
@@ -189,6 +199,10 @@ std::string LoopSentence(std::int16_t last_generation) {
 
 std::string ErrorSentence(const std::string& error) {
   return "Counting stopped by an error: " + error;
+}
+
+std::string SignalSentence(const std::string& signal) {
+  return "Counting stopped by " + signal + ".";
 }
 
 std::unique_ptr<BatchSink> MakeCsvSink(const BatchWrite& write, std::string_view folder,

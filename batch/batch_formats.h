@@ -24,6 +24,9 @@ class BatchSink : public TallySink {
   // Ends the output of a walk that an error stopped: what was counted, and
   // the error's description.
   virtual void Failed(const WalkTotals& so_far, const std::string& error) = 0;
+  // Ends the output of a walk that a signal stopped: what was counted, and
+  // the signal's name (SIGINT) where the form has a place for it.
+  virtual void Interrupted(const WalkTotals& so_far, const std::string& signal) = 0;
 };
 
 // One header row, then a row per generation; with `list`, a row per
@@ -69,10 +72,16 @@ std::string JsonSubject(const CountSubject& subject);
 // The close of a count's json object: how it ended and, unless `error` is
 // empty, the error's description.
 std::string JsonEnding(WalkEnding ending, const std::string& error);
+// The same with "ended" given as a text: the name of the signal that
+// stopped the count (SIGINT).
+std::string JsonEnding(std::string_view ended, const std::string& error);
 
 // What a chart or a table says under its figures when the ancestry loops
-// back on itself after `last_generation`, and when an error stopped it.
+// back on itself after `last_generation`, when an error stopped it, and
+// when a signal did.
 std::string LoopSentence(std::int16_t last_generation);
 std::string ErrorSentence(const std::string& error);
+// And when a signal (SIGINT) stopped it.
+std::string SignalSentence(const std::string& signal);
 
 }  // namespace tallyroot

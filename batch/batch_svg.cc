@@ -76,6 +76,9 @@ class SvgSink final : public BatchSink {
   void Failed(const WalkTotals& so_far, const std::string& error) override {
     Draw(so_far, ErrorSentence(error));
   }
+  void Interrupted(const WalkTotals& so_far, const std::string& signal) override {
+    Draw(so_far, SignalSentence(signal));
+  }
 
  private:
   void Draw(const WalkTotals& totals, const std::string& error) {

@@ -62,6 +62,10 @@ class WallsSink final : public BatchSink {
   void Walls(const std::vector<BrickWall>& walls) override { AddWallRows(walls, folder_, rows_); }
   void End(const WalkTotals& totals) override { Write(totals, {}); }
   void Failed(const WalkTotals& so_far, const std::string& error) override { Write(so_far, error); }
+  void Interrupted(const WalkTotals& so_far, const std::string& signal) override {
+    interrupted_by_ = signal;
+    Write(so_far, {});
+  }
 
  private:
   void Write(const WalkTotals& totals, const std::string& error) {
@@ -90,7 +94,9 @@ class WallsSink final : public BatchSink {
     std::string json = JsonSubject(subject_) + ",\n  \"brick_walls\": [";
     JsonItems walls(1);
     for (const Values& row : rows_) json += walls.Next() + "{" + JsonMembers(columns_, row) + "}";
-    write_(json + walls.End() + JsonEnding(totals.ending, error));
+    const std::string_view ended =
+        interrupted_by_.empty() ? EndingName(totals.ending) : std::string_view(interrupted_by_);
+    write_(json + walls.End() + JsonEnding(ended, error));
   }
 
   void WriteText(const WalkTotals& totals, const std::string& error) {
@@ -104,6 +110,8 @@ class WallsSink final : public BatchSink {
       text += "\n" + LoopSentence(totals.last_generation) + "\n";
     } else if (!error.empty()) {
       text += "\n" + ErrorSentence(error) + "\n";
+    } else if (!interrupted_by_.empty()) {
+      text += "\n" + SignalSentence(interrupted_by_) + "\n";
     }
     write_(text);
   }
@@ -114,6 +122,7 @@ class WallsSink final : public BatchSink {
   BatchFormat format_;
   Columns columns_ = WallColumns();
   std::vector<Values> rows_;
+  std::string interrupted_by_;  // the signal that stopped the walk
 };
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 #include "batch/batch_output.h"
 #include "batch/census_formats.h"
 #include "batch/census_walks.h"
 #include "batch/html_page.h"
 #include "count/report_header.h"
+#include "platform/error_numbers.h"
 #include "platform/files/dos_path.h"
 #include "platform/interruption.h"
 #include "platform/run_time_error.h"
@@ -62,18 +64,42 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
                                                ? MakeHtmlCensusSink(write, date)
                                                : MakeCensusSink(options.format, write, date);
   const auto everyone = static_cast<std::int64_t>(people.size());
-  const std::vector<CensusWalk> walks = WalkEveryone(snapshot, people, [&](std::int64_t done) {
-    ThrowIfInterrupted();
-    if (progress.Due()) progress.Show(PeopleProgress(done, everyone, progress.Elapsed()));
-  });
   std::int32_t errors = 0;
-  for (std::size_t i = 0; i < people.size(); ++i) {
-    ThrowIfInterrupted();
-    const CensusRow row = RowOf(snapshot, people[i], walks[i]);
-    if (row.error != 0) ++errors;
-    sink->Row(row);
+  try {
+    const std::vector<CensusWalk> walks = WalkEveryone(snapshot, people, [&](std::int64_t done) {
+      ThrowIfInterrupted();
+      if (progress.Due()) {
+        progress.Show(PeopleProgress(done, everyone, progress.Elapsed(), progress.Room()));
+      }
+    });
+    for (std::size_t i = 0; i < people.size(); ++i) {
+      ThrowIfInterrupted();
+      const CensusRow row = RowOf(snapshot, people[i], walks[i]);
+      if (row.error != 0) ++errors;
+      sink->Row(row);
+    }
+    sink->End(errors);
+  } catch (const Interruption& interruption) {
+    // The rows so far go to standard output with the signal named where the
+    // form has a place for it; a named file stays as it was.
+    try {
+      const InterruptionsHeld ending;
+      sink->Interrupted(errors, SignalName(interruption.signal_number));
+    } catch (const RunTimeError&) {
+      // The output failing now changes nothing: the signal ends the count.
+    }
+    output.Abandon();
+    throw;
+  } catch (const RunTimeError&) {
+    // Only the output can fail here, and a failed output is not put in place.
+    output.Close();
+    throw;
+  } catch (const std::bad_alloc&) {
+    // The rows so far stay with standard output; a named file is left as it
+    // was, since the census did not end.
+    output.Abandon();
+    RaiseError(kOutOfMemory);
   }
-  sink->End(errors);
   output.Close();
   progress.Clear();
   if (errors == 0) return kCounted;

@@ -40,11 +40,16 @@ class JsonCensus final : public CensusSink {
   void Row(const CensusRow& row) override {
     write_(people_.Next() + "{" + JsonMembers(columns_, CensusValues(row)) + "}");
   }
-  void End(std::int32_t errors) override {
-    write_(people_.End() + ",\n  \"errors\": " + std::to_string(errors) + "\n}\n");
+  void End(std::int32_t errors) override { Close(errors, {}); }
+  void Interrupted(std::int32_t errors, const std::string& signal) override {
+    Close(errors, ",\n  \"ended\": " + JsonString(signal));
   }
 
  private:
+  void Close(std::int32_t errors, const std::string& ending) {
+    write_(people_.End() + ",\n  \"errors\": " + std::to_string(errors) + ending + "\n}\n");
+  }
+
   BatchWrite write_;
   Columns columns_ = CensusColumns();
   JsonItems people_{1};

@@ -35,11 +35,16 @@ class CensusSink {
   virtual void Row(const CensusRow& row) = 0;
   // After the last row; `errors` rows ended in an error.
   virtual void End(std::int32_t errors) = 0;
+  // After the last row a signal (`signal`, SIGINT) left time for: what was
+  // counted, ended as after the last row where the form has no place to say
+  // so.
+  virtual void Interrupted(std::int32_t errors, const std::string& /*signal*/) { End(errors); }
 };
 
 // csv: a header row, then one row per individual. json: one object with the
 // date, the people in RIN order and the number of rows in error, every key
-// in a fixed order. text: an aligned table, written at the end.
+// in a fixed order, and "ended" naming the signal that stopped it. text: an aligned table, written
+// at the end.
 std::unique_ptr<CensusSink> MakeCensusSink(BatchFormat format, const BatchWrite& write,
                                            const std::string& date);
 

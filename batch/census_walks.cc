@@ -131,6 +131,9 @@ void WalkOnEveryCore(const DatabaseSnapshot& snapshot,
     lock.lock();
   }
   if (fault) std::rethrow_exception(fault);
+  // Workers that ended before the first wait still show where they got.
+  lock.unlock();
+  waiting(done + walked);
   done += walked;
 }
 

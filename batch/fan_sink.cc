@@ -28,7 +28,12 @@ class FanSink final : public BatchSink {
     write_(FanOfCount(subject_, folder_, highest_rin_, generations_, totals, walls_, {}, false));
   }
   void Failed(const WalkTotals& so_far, const std::string& error) override {
-    write_(FanOfCount(subject_, folder_, highest_rin_, generations_, so_far, walls_, error, false));
+    write_(FanOfCount(subject_, folder_, highest_rin_, generations_, so_far, walls_,
+                      ErrorSentence(error), false));
+  }
+  void Interrupted(const WalkTotals& so_far, const std::string& signal) override {
+    write_(FanOfCount(subject_, folder_, highest_rin_, generations_, so_far, walls_,
+                      SignalSentence(signal), false));
   }
 
  private:
@@ -55,9 +60,9 @@ FanPersonOf FanPeopleIn(std::string_view folder) {
   };
 }
 
-std::vector<std::string> EndingNotes(const WalkTotals& totals, const std::string& error) {
+std::vector<std::string> EndingNotes(const WalkTotals& totals, const std::string& stopped) {
   std::vector<std::string> notes;
-  if (!error.empty()) notes.push_back("Counting stopped by an error: " + error);
+  if (!stopped.empty()) notes.push_back(stopped);
   if (totals.ending == WalkEnding::kLoop) {
     notes.push_back("Counting stopped after generation " + std::to_string(totals.last_generation) +
                     ": the ancestry loops back on itself.");
@@ -67,18 +72,18 @@ std::vector<std::string> EndingNotes(const WalkTotals& totals, const std::string
 
 std::string FanOfCount(const CountSubject& subject, std::string_view folder,
                        std::int32_t highest_rin, std::int16_t generations, const WalkTotals& totals,
-                       const std::vector<BrickWall>& walls, const std::string& error,
+                       const std::vector<BrickWall>& walls, const std::string& stopped,
                        bool embedded) {
   // The fan reads the ancestors into buffers of its own.
   IndividualRecord individual;
   MarriageRecord marriage;
   RecordPedigreeSource source(folder, highest_rin, individual, marriage);
-  // Where the count stopped, at an error or a loop, so does the fan: its
-  // rings are the generations the count gives.
-  const bool stopped = !error.empty() || totals.ending == WalkEnding::kLoop;
-  const std::int16_t drawn = stopped ? std::min(generations, totals.last_generation) : generations;
+  // Where the count stopped, at an error, a signal or a loop, so does the
+  // fan: its rings are the generations the count gives.
+  const bool cut = !stopped.empty() || totals.ending == WalkEnding::kLoop;
+  const std::int16_t drawn = cut ? std::min(generations, totals.last_generation) : generations;
   const FanPlaces fan = FanPlacesOf(source, subject.rin, drawn);
-  FanCaption caption{subject, totals, walls, EndingNotes(totals, error)};
+  FanCaption caption{subject, totals, walls, EndingNotes(totals, stopped)};
   return FanSvg(fan, FanPeopleIn(folder), caption, embedded);
 }
 

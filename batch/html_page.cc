@@ -113,14 +113,20 @@ class HtmlSink final : public BatchSink {
   }
   void Walls(const std::vector<BrickWall>& walls) override { walls_ = walls; }
   void End(const WalkTotals& totals) override { Write(totals, {}); }
-  void Failed(const WalkTotals& so_far, const std::string& error) override { Write(so_far, error); }
+  void Failed(const WalkTotals& so_far, const std::string& error) override {
+    Write(so_far, ErrorSentence(error));
+  }
+  void Interrupted(const WalkTotals& so_far, const std::string& signal) override {
+    Write(so_far, SignalSentence(signal));
+  }
 
  private:
-  void Write(const WalkTotals& totals, const std::string& error) {
+  // `stopped`: the sentence of the error or signal that stopped the walk.
+  void Write(const WalkTotals& totals, const std::string& stopped) {
     const std::string title = subject_.name + " (RIN " + std::to_string(subject_.rin) + ")";
     std::string html = PageStart("Ancestors of " + title);
     html += "<h1>Ancestors of " + Xml(title) + "</h1>\n";
-    for (const std::string& note : EndingNotes(totals, error)) {
+    for (const std::string& note : EndingNotes(totals, stopped)) {
       html += "<p class=\"note\">" + Xml(note) + "</p>\n";
     }
     const std::pair<const char*, std::string> measures[] = {
@@ -137,9 +143,10 @@ class HtmlSink final : public BatchSink {
     for (const auto& [name, value] : measures) {
       html += "<dt>" + std::string(name) + "</dt><dd>" + Xml(value) + "</dd>\n";
     }
-    html += "</dl>\n<figure class=\"fan\">\n" +
-            FanOfCount(subject_, folder_, highest_rin_, generations_, totals, walls_, error, true) +
-            "</figure>\n";
+    html +=
+        "</dl>\n<figure class=\"fan\">\n" +
+        FanOfCount(subject_, folder_, highest_rin_, generations_, totals, walls_, stopped, true) +
+        "</figure>\n";
     html += "<h2>Generations</h2>\n" + Table("generations", ColumnsOf(kGenerationFields), rows_);
     std::vector<Values> walls;
     AddWallRows(walls_, folder_, walls);

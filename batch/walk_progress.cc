@@ -15,7 +15,7 @@ void ProgressingWalk::ParentsListed(std::int16_t generation, const ListedParents
   }
   next_.ParentsListed(generation, parents);
   if (progress_.Due() && progress_.Elapsed() >= kQuietMilliseconds) {
-    progress_.Show(WalkProgress(reached_, entries_));
+    progress_.Show(WalkProgress(reached_, entries_, progress_.Room()));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/descriptor_io.h"
 #include "platform/error_numbers.h"
 #include "platform/files/dos_path.h"
+#include "platform/files/name_match.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
@@ -17,6 +18,15 @@ void RefuseGuardedName(std::string_view folder, std::string_view path) {
   for (const std::string_view guarded :
        {kGenerationListMask, kIndividualFileName, kMarriageFileName, kNameFileName}) {
     if (NamesFileInFolder(path, folder, guarded)) RaiseError(kPermissionDenied, HostPath(path));
+  }
+}
+
+void RefuseGuardedEntry(std::string_view folder, const FileIdentity& holder,
+                        const std::string& name, const std::string& shown_path) {
+  if (IdentifyFile(folder) != holder) return;
+  for (const std::string_view guarded :
+       {kGenerationListMask, kIndividualFileName, kMarriageFileName, kNameFileName}) {
+    if (NameMatchesMask(name, guarded)) RaiseError(kPermissionDenied, shown_path);
   }
 }
 

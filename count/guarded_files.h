@@ -18,6 +18,12 @@ namespace tallyroot {
 // name followed to the name it ends at, which need not exist yet.
 void RefuseGuardedName(std::string_view folder, std::string_view path);
 
+// Raises 70, naming `shown_path`, when the entry `name` of the folder
+// `holder` would be one of them: `holder` is `folder`, reached by whatever
+// path, and `name` matches one of theirs.
+void RefuseGuardedEntry(std::string_view folder, const FileIdentity& holder,
+                        const std::string& name, const std::string& shown_path);
+
 // Raises 70, naming `shown_path`, when the file `opened` is one of them as
 // they stand in `folder` now.
 void RefuseGuardedFile(std::string_view folder, const FileIdentity& opened,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 
 #include "database/file_names.h"
@@ -16,6 +17,15 @@ namespace {
 
 // The bytes ReadHighestRin reads from the start of INDIV2.DAT.
 constexpr std::size_t kHeaderReadLength = 21;
+
+// The bytes of the records a record number can reach: an individual's
+// record is its RIN + 1, and a RIN in a parent field is at most 32767; a
+// marriage's or a name node's record is its number + 1, at most 32767
+// (ItemRecordNumber). Nothing past them is ever read, however long the file.
+constexpr std::int64_t kHighestRecord = std::numeric_limits<std::int16_t>::max();
+constexpr std::int64_t kIndividualBytes = (kHighestRecord + 1) * kIndividualRecordLength;
+constexpr std::int64_t kMarriageBytes = kHighestRecord * kMarriageRecordLength;
+constexpr std::int64_t kNameBytes = kHighestRecord * kNameNodeLength;
 
 // Record `record` (from 1) of a file of `length`-byte records, zero bytes
 // past the end.
@@ -35,9 +45,9 @@ std::array<std::uint8_t, length> RecordAt(const std::vector<std::uint8_t>& file,
 }  // namespace
 
 DatabaseSnapshot::DatabaseSnapshot(std::string_view folder)
-    : individuals_(ReadWholeRecordFile(folder, kIndividualFileName)),
-      marriages_(ReadWholeRecordFile(folder, kMarriageFileName)),
-      names_(ReadWholeRecordFile(folder, kNameFileName)) {
+    : individuals_(ReadRecordFilePrefix(folder, kIndividualFileName, kIndividualBytes)),
+      marriages_(ReadRecordFilePrefix(folder, kMarriageFileName, kMarriageBytes)),
+      names_(ReadRecordFilePrefix(folder, kNameFileName, kNameBytes)) {
   const std::size_t header = std::min(kHeaderReadLength, individuals_.size());
   highest_rin_ = HighestRinFromHeader(std::span<const std::uint8_t>(individuals_.data(), header));
 }

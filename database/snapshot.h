@@ -9,16 +9,17 @@
 
 namespace tallyroot {
 
-// The three database files of a folder, each read whole once as it stood at
-// one moment, for work that visits every individual: records are then taken
-// from memory, by the same layouts and rules as the readers (a record past
-// the end reads as zero bytes, a record number below 1 raises 63).
+// The three database files of a folder, each read once as it stood at one
+// moment, as far as a record number can reach, for work that visits every individual: records are
+// then taken from memory, by the same layouts and rules as the readers (a record past the end reads
+// as zero bytes, a record number below 1 raises 63).
 class DatabaseSnapshot {
  public:
-  // Reads INDIV2.DAT, MARR2.DAT and NAME2.DAT of `folder` whole. A file that
-  // keeps changing while it is read raises 75; opening raises as every
-  // database open does (76 for a missing folder, a missing file is created
-  // empty).
+  // Reads INDIV2.DAT, MARR2.DAT and NAME2.DAT of `folder` up to the highest
+  // record a record number can reach. A file that keeps changing while it
+  // is read, or that is not a regular file, raises 75; opening raises as
+  // every database open does (76 for a missing folder, a missing file is
+  // created empty); a signal noted meanwhile unwinds as Interruption.
   explicit DatabaseSnapshot(std::string_view folder);
 
   // The highest valid RIN from the header, by the rule of ReadHighestRin.

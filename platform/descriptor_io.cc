@@ -1,17 +1,23 @@
 #include "platform/descriptor_io.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+
+#include "platform/interruption.h"
 
 namespace tallyroot {
 
 namespace {
 
 constexpr mode_t kOrdinaryFileMode = 0666;
+// Milliseconds a write waits for its reader once the program is ending.
+constexpr int kLastWritesWait = 100;
 
 }  // namespace
 
@@ -70,11 +76,35 @@ std::string DescriptorPath(int descriptor) {
   return path;
 }
 
-// Only write(2) and errno, so that a signal handler may call it. A write that
-// takes nothing would otherwise be tried for ever.
+int OpenDescriptorIn(int folder, const std::string& name, int flags) {
+  int descriptor;
+  do {
+    descriptor = openat(folder, name.c_str(), flags | O_CLOEXEC | O_NOCTTY, kOrdinaryFileMode);
+  } while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
+// Only write(2), poll(2), errno and the noted signal, so that a signal
+// handler may call it. A write that takes nothing would otherwise be tried
+// for ever.
 bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t put = write(descriptor, bytes.data(), bytes.size());
+    std::size_t chunk = bytes.size();
+    if (PendingInterruption() != 0) {
+      pollfd wait{descriptor, POLLOUT, 0};
+      int ready;
+      do {
+        ready = poll(&wait, 1, kLastWritesWait);
+      } while (ready < 0 && errno == EINTR);
+      if (ready <= 0 || (wait.revents & POLLOUT) == 0) {
+        errno = EINTR;
+        return false;
+      }
+      // A reader ready for some bytes takes this many without the write
+      // waiting for more room.
+      chunk = std::min<std::size_t>(chunk, PIPE_BUF);
+    }
+    const ssize_t put = write(descriptor, bytes.data(), chunk);
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) return false;
     if (put == 0) {

@@ -20,6 +20,10 @@ namespace tallyroot {
 // umask. A descriptor, or -1 with errno set.
 int OpenDescriptor(const std::string& host_path, int flags);
 
+// The same for `name` in the open folder `folder`, however the path to that
+// folder has changed since it was opened.
+int OpenDescriptorIn(int folder, const std::string& name, int flags);
+
 // Reads up to buffer.size() bytes from `offset` on, once: the number read (0
 // at the end of the file), or -1 with errno set.
 std::int64_t ReadDescriptorAt(int descriptor, std::span<std::uint8_t> buffer, std::int64_t offset);
@@ -36,7 +40,10 @@ bool ClearNonBlocking(int descriptor);
 std::string DescriptorPath(int descriptor);
 
 // Writes all of `bytes`; false with errno set when the host refuses or takes
-// nothing. Async-signal-safe.
+// nothing. Once a signal that ends the program is noted, a reader that takes
+// nothing for a tenth of a second is given up on: false with EINTR, so that
+// a stopped reader (a pager scrolled back) cannot hold the end of the
+// program. Async-signal-safe.
 bool WriteAll(int descriptor, std::string_view bytes);
 
 // Whether standard error, or standard output, is a terminal: a progress

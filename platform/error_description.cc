@@ -10,7 +10,7 @@ std::string ErrorReason(int number) {
       return "illegal function call";
     case kOverflow:
       return "overflow";
-    case 7:
+    case kOutOfMemory:
       return "out of memory";
     case 14:
       return "out of string space";

@@ -6,6 +6,8 @@ namespace tallyroot {
 // raise, and that the error recovery tells apart.
 inline constexpr int kIllegalArgument = 5;
 inline constexpr int kOverflow = 6;
+// std::bad_alloc, wherever the program meets it.
+inline constexpr int kOutOfMemory = 7;
 inline constexpr int kPrinterNotAnswering = 24;
 inline constexpr int kPrinterFault = 25;
 inline constexpr int kOutOfPaper = 27;

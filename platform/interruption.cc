@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/host_error.h"
 
@@ -21,6 +23,9 @@ volatile std::sig_atomic_t g_pending_signal = 0;
 bool g_broken_pipe_ends_run = false;
 volatile std::sig_atomic_t g_suspension_requested = 0;
 void (*g_suspend)() = nullptr;
+// How many InterruptionsHeld stand; only the program's own thread makes
+// them.
+int g_interruptions_held = 0;
 
 // A pipe the handlers write one byte into, so that a wait in poll wakes up
 // even when the signal arrives between the check of the flags and the poll.
@@ -98,6 +103,12 @@ void EndBySignal(int signal_number) {
   std::_Exit(kSignalStatusBase + signal_number);
 }
 
+std::string SignalName(int signal_number) {
+  const char* abbreviation = sigabbrev_np(signal_number);
+  if (abbreviation == nullptr) return "signal " + std::to_string(signal_number);
+  return std::string("SIG") + abbreviation;
+}
+
 void NoteInterruption(int signal_number) noexcept {
   if (g_pending_signal == 0) g_pending_signal = signal_number;
   Wake();
@@ -117,8 +128,12 @@ void ThrowIfInterrupted() {
     g_suspension_requested = 0;
     if (g_suspend != nullptr) g_suspend();
   }
-  if (g_pending_signal != 0) throw Interruption{g_pending_signal};
+  if (g_pending_signal != 0 && g_interruptions_held == 0) throw Interruption{g_pending_signal};
 }
+
+InterruptionsHeld::InterruptionsHeld() { ++g_interruptions_held; }
+
+InterruptionsHeld::~InterruptionsHeld() { --g_interruptions_held; }
 
 void WakeWaits() noexcept { Wake(); }
 

@@ -15,6 +15,10 @@ struct Interruption {
   int signal_number;
 };
 
+// The signal's short name as the shell's kill knows it, "SIGINT"; "signal N"
+// for one without.
+std::string SignalName(int signal_number);
+
 // Ctrl-C as a key (SIGINT's number), where the terminal hands it over as one.
 inline constexpr int kKeyboardInterrupt = 2;
 
@@ -56,8 +60,21 @@ void NoteSuspension() noexcept;
 void SetSuspension(void (*suspend)());
 
 // Suspends first when Ctrl-Z asked for it, then throws Interruption when a
-// signal has been noted. Every wait and every record read calls it.
+// signal has been noted, unless InterruptionsHeld stands. Every wait and
+// every record read calls it.
 void ThrowIfInterrupted();
+
+// While one stands, ThrowIfInterrupted leaves a noted signal for later: for
+// the short ending a count writes once a signal has stopped it (a chart that
+// reads the database to draw what was counted). A write still gives up on a
+// reader that takes nothing (WriteAll), so nothing can hold the end long.
+class InterruptionsHeld {
+ public:
+  InterruptionsHeld();
+  ~InterruptionsHeld();
+  InterruptionsHeld(const InterruptionsHeld&) = delete;
+  InterruptionsHeld& operator=(const InterruptionsHeld&) = delete;
+};
 
 // For the handler of a signal the program follows itself (a window size
 // change): a WaitForInput in progress, or the next one, returns

@@ -49,6 +49,9 @@ void StandardOutput::Buffer::WriteOut() {
   bytes.swap(pending_);
   if (failed_ || WriteAll(STDOUT_FILENO, bytes)) return;
   failed_ = true;
+  // A reader that took nothing once a signal was noted: the signal ends the
+  // program.
+  if (errno == EINTR) ThrowIfInterrupted();
   if (errno == EPIPE) RaiseBrokenPipe(kName);
   RaiseHostError(kName);
 }

@@ -63,9 +63,9 @@ std::string LinkTarget(const std::string& host_path) {
   }
 }
 
-// The name that `host_path` ends at once the links at its last name are
-// followed, as an open would follow them; the folders on the way are left
-// for the host to resolve.
+}  // namespace
+
+// The folders on the way are left for the host to resolve.
 std::string FollowLinks(std::string host_path) {
   for (int link = 0; link < kMostLinks; ++link) {
     const std::string target = LinkTarget(host_path);
@@ -74,8 +74,6 @@ std::string FollowLinks(std::string host_path) {
   }
   return host_path;
 }
-
-}  // namespace
 
 std::optional<FileIdentity> IdentifyFile(std::string_view path) {
   const std::optional<std::string> host_path = ExistingHostPath(path);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tallyroot {
@@ -12,6 +13,10 @@ struct FileIdentity {
   std::uint64_t inode = 0;
   bool operator==(const FileIdentity&) const = default;
 };
+
+// The name that `host_path` ends at once the links at its last name are
+// followed, as an open would follow them; itself when it is no link.
+std::string FollowLinks(std::string host_path);
 
 // The file a path text names as it exists now, links followed; nothing when
 // it names none (its folder or the file itself is missing).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace tallyroot {
@@ -14,6 +15,19 @@ namespace tallyroot {
 // when the name cannot be replaced: 75 for a folder under it, 70 for a name
 // this user may not remove.
 int CreateNewFile(const std::string& host_path);
+
+// Creates a new empty regular file for writing in the open folder
+// `folder` (at host path `folder_path`, for the errors and the test seam),
+// under a hidden name of its own made from `name` (".NAME.tallyroot-XXXXXX"),
+// never in place of anything; gives its descriptor and sets `made_name`.
+// Raises the host error of the folder (70 when this user may not write it).
+int CreateFileBeside(int folder, const std::string& folder_path, const std::string& name,
+                     std::string& made_name);
+
+// For tests: runs just before each creation, after the name was made free
+// or chosen, where someone who can write the folder could plant a file
+// under it. Empty: nothing runs.
+void SetBeforeCreationForTesting(std::function<void(const std::string& host_path)> planter);
 
 // Opens an existing regular file for reading without following a link at
 // its name and without waiting on a FIFO; gives its descriptor. Raises the

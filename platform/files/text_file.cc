@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/descriptor_io.h"
@@ -113,6 +114,7 @@ int OpenUsersFile(const std::string& host_path, const OpenedFileCheck& check) {
 // A FIFO or device named as the output whose reader has gone is a broken
 // pipe, as standard output's is.
 [[noreturn]] void RaiseWriteError(const std::string& host_path) {
+  if (errno == EINTR) ThrowIfInterrupted();
   if (errno == EPIPE) RaiseBrokenPipe(host_path);
   RaiseHostError(host_path);
 }
@@ -138,6 +140,9 @@ TextFileWriter::TextFileWriter(std::string_view dos_path, const OpenedFileCheck&
     : host_path_(HostPath(dos_path)),
       made_new_(false),
       descriptor_(OpenUsersFile(host_path_, check)) {}
+
+TextFileWriter::TextFileWriter(int descriptor, std::string host_path)
+    : host_path_(std::move(host_path)), made_new_(false), descriptor_(descriptor) {}
 
 // The destructor runs on its own only while an error that has already been
 // raised unwinds the program (after Close there is nothing left to do). It

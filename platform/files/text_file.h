@@ -32,6 +32,9 @@ class TextFileWriter {
   explicit TextFileWriter(std::string_view dos_path);
   // The same, shown to `check` before it is emptied.
   TextFileWriter(std::string_view dos_path, const OpenedFileCheck& check);
+  // A descriptor already open for writing, at host path `host_path`, taken
+  // over: closed by this writer.
+  TextFileWriter(int descriptor, std::string host_path);
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;

@@ -31,14 +31,19 @@ struct WholeRead {
 inline constexpr int kWholeReadTries = 3;
 
 // Reads with `read` until one read saw the file the same before and after
-// and got as many bytes as it then held; raises 75 naming the file when
-// kWholeReadTries reads all saw it change.
-std::vector<std::uint8_t> ReadUnchanged(const std::function<WholeRead()>& read);
+// and got as many bytes as it then held, or `most` of them where it held
+// more; raises 75 naming the file when kWholeReadTries reads all saw it
+// change.
+std::vector<std::uint8_t> ReadUnchanged(const std::function<WholeRead()>& read, std::int64_t most);
 
-// The whole of record file `name` of `dos_folder` as one consistent
-// snapshot, opened as every record read opens it (a missing file in an
-// existing folder is created empty; 76 for a missing folder). The file is
-// opened afresh for each try.
-std::vector<std::uint8_t> ReadWholeRecordFile(std::string_view dos_folder, std::string_view name);
+// The first `most` bytes of record file `name` of `dos_folder` (all of it
+// when shorter) as one consistent snapshot, opened as every record read
+// opens it (a missing file in an existing folder is created empty; 76 for a
+// missing folder). The file is opened afresh for each try and read in
+// chunks, with a pending signal noticed between them (Interruption). A
+// name that holds anything but a regular file (a device, a FIFO, a link to
+// one) raises 75: its length says nothing about what a read would give.
+std::vector<std::uint8_t> ReadRecordFilePrefix(std::string_view dos_folder, std::string_view name,
+                                               std::int64_t most);
 
 }  // namespace tallyroot

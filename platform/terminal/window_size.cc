@@ -50,14 +50,28 @@ bool TakeWindowResize() {
   return true;
 }
 
-std::optional<WindowSize> TerminalWindowSize() {
-  for (const int descriptor : {STDOUT_FILENO, STDIN_FILENO}) {
-    winsize size{};
-    if (ioctl(descriptor, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-      return WindowSize{size.ws_row, size.ws_col};
-    }
+namespace {
+
+std::optional<WindowSize> SizeAt(int descriptor) {
+  winsize size{};
+  if (ioctl(descriptor, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    return WindowSize{size.ws_row, size.ws_col};
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<WindowSize> TerminalWindowSize() {
+  for (const int descriptor : {STDOUT_FILENO, STDIN_FILENO}) {
+    if (const auto size = SizeAt(descriptor)) return size;
+  }
+  return std::nullopt;
+}
+
+int StandardErrorColumns() {
+  const auto size = SizeAt(STDERR_FILENO);
+  return size ? size->columns : 0;
 }
 
 }  // namespace tallyroot

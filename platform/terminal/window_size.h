@@ -29,4 +29,8 @@ struct WindowSize {
 // reports none.
 std::optional<WindowSize> TerminalWindowSize();
 
+// The width in columns of the terminal standard error writes to, as it is
+// now; 0 when standard error is no terminal or it reports no size.
+int StandardErrorColumns();
+
 }  // namespace tallyroot

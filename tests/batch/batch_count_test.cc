@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <new>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -467,6 +469,95 @@ TEST(CountWithoutScreen, TheChartRendersAndNamesWhatItShows) {
     EXPECT_EQ(std::system(render.c_str()), 0) << "rsvg-convert (librsvg2-bin) failed:\n" << svg;
     EXPECT_GT(std::filesystem::file_size(charts.File("chart.png")), 0U);
   }
+}
+
+}  // namespace
+}  // namespace tallyroot
+
+namespace tallyroot {
+namespace {
+
+// Memory running out in the middle of a walk (here the progress line's
+// clock is what finds none) is run-time error 7: its one line, the output
+// ended with it, the lists gone.
+TEST(CountWithoutScreen, RunningOutOfMemoryIsError7WithTheListsRemoved) {
+  TempFolder folder;
+  folder.Build(testing::Chain(40));
+  int reads = 0;
+  std::ostringstream progress_text;
+  ProgressLine progress(progress_text, true, [&reads]() -> std::int64_t {
+    if (++reads == 20) throw std::bad_alloc();
+    return 0;
+  });
+  TestConsole test;
+  std::ostringstream out;
+  std::ostringstream err;
+  BatchCountOptions options = Options(1, BatchFormat::kJson);
+  options.database = folder.DatabaseFolder();
+  EXPECT_EQ(CountWithoutScreen(test.console, options, out, err, progress), 1);
+  EXPECT_EQ(err.str(), "tallyroot: error 7 (out of memory)\n");
+  EXPECT_TRUE(
+      out.str().ends_with("\"ended\": \"error\",\n  \"error\": \"error 7 (out of memory)\"\n}\n"))
+      << out.str();
+  EXPECT_EQ(GenerationListsIn(folder), 0);
+  EXPECT_EQ(reads, 20);
+}
+
+// Each bar's coloured parts lie side by side from the bar's left edge, each
+// as wide as its share of the generation's places (at least a unit wide),
+// so that a full generation's parts add up to the whole bar.
+TEST(CountWithoutScreen, TheBarsPartsShareTheBarInProportion) {
+  TempFolder folder;
+  folder.Build(kCousins);
+  const std::string svg = Count(folder, Options(1, BatchFormat::kSvg)).out;
+  const std::regex rect(
+      R"re(<rect x="([0-9.]+)" y="([0-9.]+)" width="([0-9.]+)" height="14.0" fill="(#[0-9a-f]+)"/>)re");
+  const std::regex label(
+      R"re(>(\d+) places: \d+ lines? \((\d+) new, (\d+) reached before\), (\d+) parent unknown)re");
+  auto labels = std::sregex_iterator(svg.begin(), svg.end(), label);
+  int full_rows = 0;
+  double bar_x = 0;
+  double bar_width = 0;
+  std::vector<std::pair<double, double>> parts;  // x and width
+  auto check_row = [&] {
+    ASSERT_NE(labels, std::sregex_iterator());
+    const double places = std::stod((*labels)[1]);
+    std::vector<double> shares;
+    for (int i = 2; i <= 4; ++i) {
+      if (const double part = std::stod((*labels)[i]); part > 0) shares.push_back(part / places);
+    }
+    ++labels;
+    ASSERT_EQ(parts.size(), shares.size());
+    double x = bar_x;
+    double sum = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      EXPECT_NEAR(parts[i].first, x, 0.1);
+      EXPECT_NEAR(parts[i].second, std::max(1.0, bar_width * shares[i]), 0.1) << i;
+      x += parts[i].second;
+      sum += shares[i];
+    }
+    if (sum == 1.0) {
+      EXPECT_NEAR(x, bar_x + bar_width, 0.1);
+      ++full_rows;
+    }
+  };
+  bool in_row = false;
+  for (auto found = std::sregex_iterator(svg.begin(), svg.end(), rect);
+       found != std::sregex_iterator(); ++found) {
+    const std::smatch& m = *found;
+    if (m[4] == "#eeeeee") {
+      if (in_row) check_row();
+      in_row = true;
+      bar_x = std::stod(m[1]);
+      bar_width = std::stod(m[3]);
+      parts.clear();
+    } else if (in_row) {
+      parts.emplace_back(std::stod(m[1]), std::stod(m[3]));
+    }
+  }
+  if (in_row) check_row();
+  EXPECT_EQ(labels, std::sregex_iterator());
+  EXPECT_GE(full_rows, 3);
 }
 
 }  // namespace

@@ -82,6 +82,56 @@ TEST(ProgressLine, TellsPeopleDoneAndTheRateOrTheGenerationReached) {
   EXPECT_EQ(WalkProgress(23, 1048574), "generation 23, 1048574 list entries so far");
 }
 
+// Each form fits in the room given, the longest that does; none below 10.
+TEST(ProgressLine, ShortensItsTextToTheRoomOnTheTerminal) {
+  const struct {
+    std::size_t room;
+    const char* people;
+    const char* walk;
+  } cases[] = {
+      {79, "[###############.....] 150 of 200 people, 300 a second",
+       "generation 23, 1048574 list entries so far"},
+      {39, "150 of 200 people, 300 a second", "generation 23, 1048574 entries"},
+      {20, "150 of 200 people", "generation 23"},
+      {12, "150/200", "gen. 23"},
+      {6, "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PeopleProgress(150, 200, 500, c.room), c.people) << c.room;
+    EXPECT_EQ(WalkProgress(23, 1048574, c.room), c.walk) << c.room;
+  }
+}
+
+// The line keeps off the last column, is not shown on a terminal too narrow
+// for it, and once the terminal has been made narrower than the line (which
+// a rewrapping terminal has then spread over more rows) it wipes those rows
+// too.
+TEST(ProgressLine, FitsTheTerminalAndWipesWhatANarrowerOneWrapped) {
+  std::int64_t now = 0;
+  int columns = 80;
+  std::ostringstream err;
+  {
+    ProgressLine line(
+        err, true, [&] { return now; }, [&] { return columns; });
+    EXPECT_EQ(line.Room(), 79U);
+    now += 100;
+    line.Show(std::string(60, 'a'));
+    columns = 25;
+    EXPECT_EQ(line.Room(), 24U);
+    now += 100;
+    line.Show(std::string(30, 'b'));
+    columns = 10;
+    EXPECT_EQ(line.Room(), 0U);
+    now += 100;
+    line.Show("hidden");
+    columns = 0;  // no width told: the usual 80
+    now += 100;
+    line.Show("back");
+  }
+  EXPECT_EQ(err.str(), "\r" + std::string(60, 'a') + "\r\x1b[2A\x1b[J\r" + std::string(24, 'b') +
+                           "\r\x1b[2A\x1b[J\rback\r    \r");
+}
+
 // What a single count of a chain of eight writes on a shown progress line
 // when each look at the clock takes `step` milliseconds.
 std::string SingleCountProgress(std::int64_t step) {

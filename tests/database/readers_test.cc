@@ -51,6 +51,23 @@ TEST(ReadHighestRinTest, ConvertsBytesOneToTenOfTheHeader) {
   }
 }
 
+// Only the bytes of the span count, whatever lies beyond it in memory: a
+// header cut before its number gives 0, one cut inside it what it holds.
+TEST(ReadHighestRinTest, ReadsNothingPastTheSpanItIsGiven) {
+  const std::string header =
+      "\x01"
+      "0000001234"
+      "9999999999";
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(header.data());
+  const struct {
+    std::size_t span;
+    std::int32_t highest_rin;
+  } cases[] = {{0, 0}, {1, 0}, {2, 0}, {8, 1}, {11, 1234}, {21, 1234}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(HighestRinFromHeader({bytes, c.span}), c.highest_rin) << c.span;
+  }
+}
+
 TEST(ReadHighestRinTest, MissingFileIsCreatedEmptyAndGivesZero) {
   TempFolder folder;
   EXPECT_EQ(ReadHighestRin(folder.DatabaseFolder()), 0);

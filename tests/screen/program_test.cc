@@ -321,6 +321,26 @@ TEST_F(MainFlow, PrinterFailureIsRetriedThroughTheInstalledHandler) {
   EXPECT_EQ(TrimmedRow(console(), 1), std::string(80, static_cast<char>(178)));
 }
 
+// Memory running out in the middle of a report ends the program as error 7
+// does: its message, a key, and the end with the error.
+TEST_F(MainFlow, RunningOutOfMemoryIsError7) {
+  test = std::make_unique<TestConsole>("111{Enter}Y2");
+  test->printer.failures = {kNoMemory};
+  EXPECT_THROW(RunProgram(test->console), KeysExhausted);
+  EXPECT_NE(ScreenText(console()).find("Error number  7  has occurred."), std::string::npos)
+      << ScreenText(console());
+
+  test = std::make_unique<TestConsole>("111{Enter}Y2x");
+  test->printer.failures = {kNoMemory};
+  try {
+    RunProgram(test->console);
+    ADD_FAILURE() << "the program went on";
+  } catch (const ProgramEnd& end) {
+    ASSERT_TRUE(end.error.has_value());
+    EXPECT_EQ(end.error->number, 7);
+  }
+}
+
 // An error that ends the program goes out with the end, path and all, for
 // the program entry to name on standard error: one the main flow meets, and a
 // printer's that came through the installed handler.

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@
 
 namespace tallyroot::testing {
 
+// A failure number that stands for memory running out (std::bad_alloc).
+inline constexpr int kNoMemory = -1;
+
 // A printer that keeps every byte and can be told to fail: each number in
 // `failures` is raised by one Write, in turn, before anything is printed.
 class RecordingPrinter : public Printer {
@@ -22,6 +26,7 @@ class RecordingPrinter : public Printer {
     if (!failures.empty()) {
       const int number = failures.front();
       failures.pop_front();
+      if (number == kNoMemory) throw std::bad_alloc();
       RaiseError(number);
     }
     bytes.append(data);

@@ -19,23 +19,47 @@ using testing::WriteBytes;
 
 std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
-TEST(ReadWholeRecordFile, ReadsEveryByteByTheNameMatchedWithoutCase) {
+constexpr std::int64_t kNoLimit = std::int64_t{1} << 40;
+
+TEST(ReadRecordFilePrefix, ReadsEveryByteByTheNameMatchedWithoutCase) {
   TempFolder temp;
   // Longer than one chunk of the read, and not a whole number of records.
   std::string bytes(200'003, 'x');
   bytes[0] = 'A';
   bytes.back() = 'Z';
   WriteBytes(temp.File("indiv2.dat"), bytes);
-  EXPECT_EQ(Text(ReadWholeRecordFile(temp.DatabaseFolder(), "INDIV2.DAT")), bytes);
+  EXPECT_EQ(Text(ReadRecordFilePrefix(temp.DatabaseFolder(), "INDIV2.DAT", kNoLimit)), bytes);
   EXPECT_EQ(ReadBytes(temp.File("indiv2.dat")), bytes);
+  // Cut inside the second chunk.
+  EXPECT_EQ(Text(ReadRecordFilePrefix(temp.DatabaseFolder(), "INDIV2.DAT", 70'001)),
+            bytes.substr(0, 70'001));
 }
 
-TEST(ReadWholeRecordFile, CreatesAMissingFileEmptyAndRaises76ForAMissingFolder) {
+TEST(ReadRecordFilePrefix, CreatesAMissingFileEmptyAndRaises76ForAMissingFolder) {
   TempFolder temp;
-  EXPECT_TRUE(ReadWholeRecordFile(temp.DatabaseFolder(), "MARR2.DAT").empty());
+  EXPECT_TRUE(ReadRecordFilePrefix(temp.DatabaseFolder(), "MARR2.DAT", kNoLimit).empty());
   EXPECT_TRUE(std::filesystem::exists(temp.File("MARR2.DAT")));
-  EXPECT_EQ(
-      RaisedError([&] { ReadWholeRecordFile(temp.DatabaseFolder() + "NONE\\", "MARR2.DAT"); }), 76);
+  EXPECT_EQ(RaisedError([&] {
+              ReadRecordFilePrefix(temp.DatabaseFolder() + "NONE\\", "MARR2.DAT", kNoLimit);
+            }),
+            76);
+}
+
+// A file far larger than the limit costs no more than the limit (a sparse
+// file of 6 GB takes no disk); a link to a device is refused before any read.
+TEST(ReadRecordFilePrefix, ReadsNoFurtherThanTheLimitAndRefusesWhatIsNotARegularFile) {
+  TempFolder temp;
+  WriteBytes(temp.File("NAME2.DAT"), "");
+  std::filesystem::resize_file(temp.File("NAME2.DAT"), std::uintmax_t{6} << 30);
+  EXPECT_EQ(ReadRecordFilePrefix(temp.DatabaseFolder(), "NAME2.DAT", 1000).size(), 1000U);
+  std::filesystem::create_symlink("/dev/zero", temp.File("MARR2.DAT"));
+  try {
+    ReadRecordFilePrefix(temp.DatabaseFolder(), "MARR2.DAT", kNoLimit);
+    ADD_FAILURE() << "a link to /dev/zero was read";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number, 75);
+    EXPECT_EQ(error.cause, "not a regular file");
+  }
 }
 
 // A file that changes while it is read is read again, at most three times.
@@ -72,7 +96,8 @@ TEST(ReadUnchanged, ReadsAgainWhileTheFileMovesAndGivesUpAfterThreeTries) {
     int tries = 0;
     std::string got;
     try {
-      got = Text(ReadUnchanged([&] { return c.reads[static_cast<std::size_t>(tries++)]; }));
+      got =
+          Text(ReadUnchanged([&] { return c.reads[static_cast<std::size_t>(tries++)]; }, kNoLimit));
     } catch (const RunTimeError& error) {
       got = std::to_string(error.number) + " " + error.path;
     }

@@ -1,0 +1,103 @@
+#include "gedcom/line_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tallyroot {
+
+LineReader::LineReader(ByteStream& source, std::size_t longest)
+    : source_(source), longest_(longest), buffer_(kChunk + longest) {}
+
+bool LineReader::Refill() {
+  if (at_end_) return false;
+  if (start_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+    end_ -= start_;
+    start_ = 0;
+  }
+  lf_known_ = cr_known_ = false;
+  const std::size_t got = source_.Read(buffer_.data() + end_, buffer_.size() - end_);
+  if (got == 0) {
+    at_end_ = true;
+    return false;
+  }
+  end_ += got;
+  return true;
+}
+
+std::size_t LineReader::FindLineEnd() {
+  // Each of the two searches goes over the buffer once however the line ends
+  // mix: a found position is kept until the line start passes it.
+  const char* data = buffer_.data();
+  if (!lf_known_ || next_lf_ < start_) {
+    const void* lf = std::memchr(data + start_, '\n', end_ - start_);
+    next_lf_ = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : end_;
+    lf_known_ = true;
+  }
+  if (!cr_known_ || next_cr_ < start_) {
+    const std::size_t limit = next_lf_;
+    const void* cr = std::memchr(data + start_, '\r', limit - start_);
+    next_cr_ = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : end_;
+    // A CR beyond the LF is searched for again once the line start passes the LF.
+    cr_known_ = cr != nullptr;
+  }
+  return std::min(next_lf_, next_cr_);
+}
+
+bool LineReader::Next(RawLine& line) {
+  line.cut_long = false;
+  line.ended = true;
+  long_line_.clear();
+  bool long_line = false;  // the start of this line is already in long_line_
+  std::uint64_t length = 0;
+  // The line in long_line_ with `piece`, its last part, or `piece` alone.
+  const auto finish = [&](std::string_view piece) {
+    ++number_;
+    line.number = number_;
+    if (long_line) {
+      Keep(piece);
+      line.cut_long = length + piece.size() > longest_;
+      line.bytes = long_line_;
+    } else {
+      line.bytes = piece;
+    }
+    return true;
+  };
+  for (;;) {
+    if (after_cr_) {
+      if (start_ == end_ && !Refill()) return false;
+      if (buffer_[start_] == '\n') ++start_;
+      after_cr_ = false;
+      continue;
+    }
+    const std::size_t stop = start_ < end_ ? FindLineEnd() : end_;
+    if (stop < end_) {
+      const std::string_view piece(buffer_.data() + start_, stop - start_);
+      after_cr_ = buffer_[stop] == '\r';
+      start_ = stop + 1;
+      return finish(piece);
+    }
+    // No line end in the buffer: a line too long for it is kept in part and
+    // read past.
+    if (end_ - start_ >= longest_) {
+      const std::string_view piece(buffer_.data() + start_, end_ - start_);
+      Keep(piece);
+      length += piece.size();
+      long_line = true;
+      start_ = end_;
+    }
+    if (!Refill()) {
+      if (start_ == end_ && !long_line) return false;
+      line.ended = false;
+      const std::string_view piece(buffer_.data() + start_, end_ - start_);
+      start_ = end_;
+      return finish(piece);
+    }
+  }
+}
+
+void LineReader::Keep(std::string_view piece) {
+  long_line_.append(piece.substr(0, longest_ - std::min(longest_, long_line_.size())));
+}
+
+}  // namespace tallyroot

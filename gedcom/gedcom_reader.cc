@@ -1,6 +1,7 @@
 #include "gedcom/gedcom_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -16,7 +17,8 @@ namespace tallyroot {
 
 namespace {
 
-constexpr std::size_t kPrefix = 4;
+// Enough to see a byte-order mark, a zip archive, or that a file is binary.
+constexpr std::size_t kPrefix = 512;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kGedzipMember = "gedcom.ged";
 
@@ -24,14 +26,14 @@ constexpr std::string_view kGedzipMember = "gedcom.ged";
 class PeekedStream final : public ByteStream {
  public:
   explicit PeekedStream(ByteStream& source) : source_(source) {
-    char bytes[kPrefix];
+    std::array<char, kPrefix> bytes{};
     std::size_t got = 0;
     while (got < kPrefix) {
-      const std::size_t more = source_.Read(bytes + got, kPrefix - got);
+      const std::size_t more = source_.Read(bytes.data() + got, kPrefix - got);
       if (more == 0) break;
       got += more;
     }
-    prefix_.assign(bytes, got);
+    prefix_.assign(bytes.data(), got);
   }
   std::string_view prefix() const { return prefix_; }
   std::size_t Read(char* buffer, std::size_t size) override {
@@ -78,19 +80,19 @@ bool IsBlankLine(std::string_view bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-// Control bytes other than a tab, which no text of a letter or a GEDCOM file
-// holds, and every binary file does.
+// Control bytes other than tabs and line ends, which no letter or GEDCOM
+// file holds, and nearly every binary file does near its start.
 bool LooksBinary(std::string_view bytes) {
   return std::any_of(bytes.begin(), bytes.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return (byte < ' ' && byte != '\t') || byte == 0x7F;
+    return (byte < ' ' && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F;
   });
 }
 
 class Reader {
  public:
-  Reader(ByteStream& stream, const std::string& file_name, bool marked)
-      : file_name_(file_name), lines_(stream), records_(tree_), set_fixed_(marked) {}
+  Reader(ByteStream& stream, std::string_view start, const std::string& file_name, bool marked)
+      : file_name_(file_name), start_(start), lines_(stream), records_(tree_), set_fixed_(marked) {}
 
   GedcomTree Read() {
     RawLine raw;
@@ -126,14 +128,13 @@ class Reader {
 
  private:
   void CheckHead(std::string_view bytes, std::uint64_t number) const {
-    if (LooksBinary(bytes)) {
+    const GedcomLine line = ParseGedcomLine(bytes);
+    if (line.has_level && line.level == 0 && line.tag == "HEAD" && line.xref.empty()) return;
+    if (LooksBinary(start_)) {
       throw GedcomError(file_name_, number, "not a GEDCOM file: it holds binary data, not text");
     }
-    const GedcomLine line = ParseGedcomLine(bytes);
-    if (!line.has_level || line.level != 0 || line.tag != "HEAD" || !line.xref.empty()) {
-      throw GedcomError(file_name_, number,
-                        "not a GEDCOM file: it does not begin with the header line \"0 HEAD\"");
-    }
+    throw GedcomError(file_name_, number,
+                      "not a GEDCOM file: it does not begin with the header line \"0 HEAD\"");
   }
 
   // HEAD CHAR names the set of the text that follows the header.
@@ -171,6 +172,7 @@ class Reader {
   }
 
   const std::string& file_name_;
+  std::string_view start_;  // the file's first bytes
   GedcomTree tree_;
   LineReader lines_;
   GedcomRecords records_;
@@ -187,12 +189,12 @@ GedcomTree ReadGedcom(ByteStream& stream, const std::string& file_name) {
   PeekedStream peeked(stream);
   const Utf16 utf16 = Utf16Of(peeked.prefix());
   if (utf16 == Utf16::kNo) {
-    Reader reader(peeked, file_name, peeked.prefix().starts_with(kUtf8Mark));
+    Reader reader(peeked, peeked.prefix(), file_name, peeked.prefix().starts_with(kUtf8Mark));
     return reader.Read();
   }
   const std::unique_ptr<ByteStream> utf8 = Utf8FromUtf16(
       std::make_unique<BorrowedStream>(peeked), utf16 == Utf16::kBigEndian);
-  Reader reader(*utf8, file_name, true);
+  Reader reader(*utf8, peeked.prefix(), file_name, true);
   return reader.Read();
 }
 

@@ -31,6 +31,8 @@ class InvalidBytes {
   // The unfinished character the last line ended in, if the next line does
   // not continue it: its bytes are invalid.
   std::uint64_t End();
+  // Whether the last line ended in the first bytes of a character.
+  bool unfinished() const { return !unfinished_.empty(); }
 
  private:
   std::uint64_t CheckUtf8(std::string_view bytes);

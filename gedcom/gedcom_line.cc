@@ -8,7 +8,9 @@ namespace {
 // number in range.
 constexpr std::size_t kLongestLevel = 9;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// Blanks are spaces and tabs; the control bytes below them, which no GEDCOM
+// line holds, separate as blanks do (one comparison where there were two).
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::size_t SkipBlanks(std::string_view line, std::size_t at) {
   while (at < line.size() && IsBlank(line[at])) ++at;
@@ -24,15 +26,22 @@ std::string_view TrimEnd(std::string_view text) {
 
 GedcomLine ParseGedcomLine(std::string_view line) {
   GedcomLine parsed;
-  std::size_t at = SkipBlanks(line, 0);
-  const std::size_t digits = at;
+  std::size_t at = 0;
   std::uint32_t level = 0;
-  while (at < line.size() && line[at] >= '0' && line[at] <= '9' && at - digits < kLongestLevel) {
-    level = level * 10 + static_cast<std::uint32_t>(line[at] - '0');
-    ++at;
+  // Nearly every line starts with a one-digit level and one blank.
+  if (line.size() >= 2 && line[0] >= '0' && line[0] <= '9' && line[1] == ' ') {
+    level = static_cast<std::uint32_t>(line[0] - '0');
+    at = 2;
+  } else {
+    at = SkipBlanks(line, 0);
+    const std::size_t digits = at;
+    while (at < line.size() && line[at] >= '0' && line[at] <= '9' && at - digits < kLongestLevel) {
+      level = level * 10 + static_cast<std::uint32_t>(line[at] - '0');
+      ++at;
+    }
+    // "2nd cousin" on a line of its own is text, not level 2.
+    if (at == digits || (at < line.size() && !IsBlank(line[at]))) return parsed;
   }
-  // "2nd cousin" on a line of its own is text, not level 2.
-  if (at == digits || (at < line.size() && !IsBlank(line[at]))) return parsed;
   at = SkipBlanks(line, at);
   if (at == line.size()) return parsed;
   parsed.has_level = true;

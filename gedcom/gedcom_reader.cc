@@ -116,7 +116,7 @@ class Reader {
         continue;
       }
       if (in_head_) TakeHeadLine(line, raw.number);
-      if (!in_head_) CheckBytes(line, bytes, raw.number);
+      if (!in_head_) CheckBytes(line, bytes, raw.ascii, raw.number);
       records_.Take(line, raw.number);
     }
     if (!head) throw GedcomError(file_name_, 1, "not a GEDCOM file: it is empty");
@@ -155,7 +155,12 @@ class Reader {
   }
 
   // The header's own text is not checked: its set is known only at its end.
-  void CheckBytes(const GedcomLine& line, std::string_view bytes, std::uint64_t number) {
+  void CheckBytes(const GedcomLine& line, std::string_view bytes, bool ascii,
+                  std::uint64_t number) {
+    if (ascii && !checker_->unfinished()) {
+      last_checked_ = number;
+      return;
+    }
     if (line.tag == "CONC") {
       AddInvalid(checker_->Continue(line.value), number);
     } else {

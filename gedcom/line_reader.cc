@@ -5,6 +5,14 @@
 
 namespace tallyroot {
 
+namespace {
+
+constexpr std::size_t kAsciiBlock = 32;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+constexpr unsigned char kFirstHigh = 0x80;
+
+}  // namespace
+
 LineReader::LineReader(ByteStream& source, std::size_t longest)
     : source_(source), longest_(longest), buffer_(kChunk + longest) {}
 
@@ -15,7 +23,7 @@ bool LineReader::Refill() {
     end_ -= start_;
     start_ = 0;
   }
-  lf_known_ = cr_known_ = false;
+  lf_known_ = cr_known_ = high_known_ = false;
   const std::size_t got = source_.Read(buffer_.data() + end_, buffer_.size() - end_);
   if (got == 0) {
     at_end_ = true;
@@ -42,6 +50,29 @@ std::size_t LineReader::FindLineEnd() {
     cr_known_ = cr != nullptr;
   }
   return std::min(next_lf_, next_cr_);
+}
+
+bool LineReader::AsciiUpTo(std::size_t stop) {
+  if (!high_known_ || next_high_ < start_) {
+    // Most of a file is ASCII: 32 bytes at a time, which the compiler turns
+    // into vector instructions.
+    const char* data = buffer_.data();
+    std::size_t at = start_;
+    while (at + kAsciiBlock <= end_) {
+      std::uint64_t any = 0;
+      for (std::size_t word = 0; word < kAsciiBlock; word += sizeof any) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, data + at + word, sizeof bits);
+        any |= bits;
+      }
+      if ((any & kHighBits) != 0) break;
+      at += kAsciiBlock;
+    }
+    while (at < end_ && static_cast<unsigned char>(data[at]) < kFirstHigh) ++at;
+    next_high_ = at;
+    high_known_ = true;
+  }
+  return stop <= next_high_;
 }
 
 bool LineReader::Next(RawLine& line) {
@@ -73,6 +104,7 @@ bool LineReader::Next(RawLine& line) {
     const std::size_t stop = start_ < end_ ? FindLineEnd() : end_;
     if (stop < end_) {
       const std::string_view piece(buffer_.data() + start_, stop - start_);
+      line.ascii = !long_line && AsciiUpTo(stop);
       after_cr_ = buffer_[stop] == '\r';
       start_ = stop + 1;
       return finish(piece);
@@ -89,6 +121,7 @@ bool LineReader::Next(RawLine& line) {
     if (!Refill()) {
       if (start_ == end_ && !long_line) return false;
       line.ended = false;
+      line.ascii = false;
       const std::string_view piece(buffer_.data() + start_, end_ - start_);
       start_ = end_;
       return finish(piece);

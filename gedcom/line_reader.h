@@ -16,6 +16,7 @@ struct RawLine {
   std::uint64_t number = 0;    // from 1, every CR LF, lone CR and lone LF ending one
   bool cut_long = false;       // longer than the reader keeps: the rest was skipped
   bool ended = true;           // false for a last line the file stops in
+  bool ascii = false;          // every byte below 0x80: no character set can find fault
 };
 
 // Splits a stream into lines with memchr over one buffer of bounded size:
@@ -38,6 +39,8 @@ class LineReader {
   bool Refill();
   // Where the first CR or LF at or after `start_` stands, or end_.
   std::size_t FindLineEnd();
+  // Whether the bytes from `start_` to `stop` are all below 0x80.
+  bool AsciiUpTo(std::size_t stop);
   // Adds to long_line_ what of `piece` fits within `longest_`.
   void Keep(std::string_view piece);
 
@@ -49,6 +52,8 @@ class LineReader {
   std::size_t end_ = 0;
   std::size_t next_lf_ = 0;  // a known LF at or after start_, or end_ when none is left
   std::size_t next_cr_ = 0;
+  std::size_t next_high_ = 0;  // a known byte of 0x80 or more at or after start_, or end_
+  bool high_known_ = false;
   bool lf_known_ = false;
   bool cr_known_ = false;
   bool at_end_ = false;

@@ -1,5 +1,6 @@
 #include "gedcom/xref_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tallyroot {
@@ -9,12 +10,15 @@ namespace {
 constexpr std::size_t kFirstSlots = 1 << 10;
 constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
 constexpr unsigned kShift = 32;
+constexpr std::size_t kHeadBytes = sizeof(std::uint64_t);
+constexpr std::uint32_t kLongestCheckedLength = 0xFF;
+constexpr unsigned kLengthShift = 24;
 
 // A multiplicative hash eight bytes at a time: cross-references are short,
 // and the table needs spread, not strength.
-std::uint32_t Hash(std::string_view text) {
+std::uint64_t Hash(std::string_view text) {
   std::uint64_t hash = text.size();
-  while (text.size() >= sizeof(std::uint64_t)) {
+  while (text.size() >= kHeadBytes) {
     std::uint64_t word = 0;
     std::memcpy(&word, text.data(), sizeof word);
     hash = (hash ^ word) * kMultiplier;
@@ -24,8 +28,19 @@ std::uint32_t Hash(std::string_view text) {
   std::uint64_t word = 0;
   std::memcpy(&word, text.data(), text.size());
   hash = (hash ^ word) * kMultiplier;
-  hash ^= hash >> kShift;
-  return static_cast<std::uint32_t>(hash);
+  return hash ^ (hash >> kShift);
+}
+
+std::uint64_t Head(std::string_view text) {
+  std::uint64_t head = 0;
+  std::memcpy(&head, text.data(), std::min(text.size(), kHeadBytes));
+  return head;
+}
+
+// The length in the top byte, the hash's other bits below it.
+std::uint32_t Check(std::string_view text, std::uint64_t hash) {
+  const auto length = static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), kLongestCheckedLength));
+  return (length << kLengthShift) | static_cast<std::uint32_t>(hash >> (kShift + 8));
 }
 
 }  // namespace
@@ -33,36 +48,41 @@ std::uint32_t Hash(std::string_view text) {
 XrefTable::XrefTable() : slots_(kFirstSlots) {}
 
 std::string_view XrefTable::Name(std::uint32_t number) const {
-  return std::string_view(text_).substr(starts_[number], lengths_[number]);
+  return std::string_view(text_).substr(entries_[number].start, entries_[number].length);
 }
 
 std::uint32_t XrefTable::Number(std::string_view xref) {
-  const std::uint32_t hash = Hash(xref);
+  const std::uint64_t hash = Hash(xref);
+  const std::uint64_t head = Head(xref);
+  const std::uint32_t check = Check(xref, hash);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t held = slots_[slot];
-    if (held == 0) {
-      const auto number = static_cast<std::uint32_t>(starts_.size());
-      slots_[slot] = number + 1;
-      starts_.push_back(text_.size());
-      lengths_.push_back(static_cast<std::uint32_t>(xref.size()));
-      hashes_.push_back(hash);
+    Slot& held = slots_[slot];
+    if (held.number == 0) {
+      const auto number = static_cast<std::uint32_t>(entries_.size());
+      held = {head, check, number + 1};
+      entries_.push_back({text_.size(), static_cast<std::uint32_t>(xref.size())});
       text_ += xref;
-      // At most half full, so a search ends soon.
-      if (starts_.size() * 2 > slots_.size()) Grow();
+      // At most three quarters full, so a search ends soon.
+      if (entries_.size() * 4 > slots_.size() * 3) Grow();
       return number;
     }
-    if (hashes_[held - 1] == hash && Name(held - 1) == xref) return held - 1;
+    if (held.head == head && held.check == check &&
+        (xref.size() <= kHeadBytes || Name(held.number - 1) == xref)) {
+      return held.number - 1;
+    }
   }
 }
 
 void XrefTable::Grow() {
-  slots_.assign(slots_.size() * 2, 0);
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
   const std::size_t mask = slots_.size() - 1;
-  for (std::uint32_t number = 0; number < starts_.size(); ++number) {
-    std::size_t slot = hashes_[number] & mask;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = number + 1;
+  for (const Slot& held : old) {
+    if (held.number == 0) continue;
+    std::size_t slot = Hash(Name(held.number - 1)) & mask;
+    while (slots_[slot].number != 0) slot = (slot + 1) & mask;
+    slots_[slot] = held;
   }
 }
 

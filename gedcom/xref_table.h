@@ -17,16 +17,26 @@ class XrefTable {
   // The number of `xref` (without its @ signs), new or known.
   std::uint32_t Number(std::string_view xref);
   std::string_view Name(std::uint32_t number) const;
-  std::uint32_t size() const { return static_cast<std::uint32_t>(starts_.size()); }
+  std::uint32_t size() const { return static_cast<std::uint32_t>(entries_.size()); }
 
  private:
   void Grow();
 
+  struct Entry {
+    std::uint64_t start;  // where its name starts in text_
+    std::uint32_t length;
+  };
+  // A name of up to eight bytes is compared in its slot, so that a lookup
+  // mostly touches one place in memory; a longer one is compared in text_.
+  struct Slot {
+    std::uint64_t head = 0;   // the name's first eight bytes, zeros after it
+    std::uint32_t check = 0;  // the name's length (up to 255) and its hash's top bits
+    std::uint32_t number = 0;  // number + 1, or 0 for an empty slot
+  };
+
   std::string text_;
-  std::vector<std::uint64_t> starts_;   // per number, where its name starts in text_
-  std::vector<std::uint32_t> lengths_;  // per number
-  std::vector<std::uint32_t> hashes_;   // per number, to grow without hashing again
-  std::vector<std::uint32_t> slots_;    // number + 1, or 0 for an empty slot
+  std::vector<Entry> entries_;  // per number
+  std::vector<Slot> slots_;
 };
 
 }  // namespace tallyroot

@@ -13,6 +13,11 @@ constexpr unsigned kShift = 32;
 constexpr std::size_t kHeadBytes = sizeof(std::uint64_t);
 constexpr std::uint32_t kLongestCheckedLength = 0xFF;
 constexpr unsigned kLengthShift = 24;
+// Counters up to four million, in at most eight runs, go in arrays: 16 MB at
+// the most for each, the room a file of that many records needs anyway.
+constexpr std::size_t kLongestCounter = 7;
+constexpr std::uint32_t kCounters = 1U << 22;
+constexpr std::size_t kMostRuns = 8;
 
 // A multiplicative hash eight bytes at a time: cross-references are short,
 // and the table needs spread, not strength.
@@ -51,7 +56,52 @@ std::string_view XrefTable::Name(std::uint32_t number) const {
   return std::string_view(text_).substr(entries_[number].start, entries_[number].length);
 }
 
+std::uint32_t XrefTable::Add(std::string_view xref) {
+  const auto number = static_cast<std::uint32_t>(entries_.size());
+  entries_.push_back({text_.size(), static_cast<std::uint32_t>(xref.size())});
+  text_ += xref;
+  return number;
+}
+
+std::uint32_t* XrefTable::CounterPlace(std::string_view xref) {
+  std::size_t letters = 0;
+  while (letters < xref.size() && (xref[letters] < '0' || xref[letters] > '9')) ++letters;
+  const std::size_t digits = xref.size() - letters;
+  if (letters > kHeadBytes || digits == 0 || digits > kLongestCounter) return nullptr;
+  std::uint32_t counter = 0;
+  for (std::size_t at = letters; at < xref.size(); ++at) {
+    if (xref[at] < '0' || xref[at] > '9') return nullptr;
+    counter = counter * 10 + static_cast<std::uint32_t>(xref[at] - '0');
+  }
+  if (counter >= kCounters) return nullptr;
+  const std::uint64_t head = Head(xref.substr(0, letters));
+  const auto width = static_cast<std::uint32_t>(xref[letters] == '0' ? digits : 0);
+  if (last_run_ >= runs_.size() || runs_[last_run_].letters != head ||
+      runs_[last_run_].letter_count != letters || runs_[last_run_].width != width) {
+    last_run_ = 0;
+    while (last_run_ < runs_.size() &&
+           (runs_[last_run_].letters != head || runs_[last_run_].letter_count != letters ||
+            runs_[last_run_].width != width)) {
+      ++last_run_;
+    }
+    if (last_run_ == runs_.size()) {
+      if (runs_.size() == kMostRuns) return nullptr;
+      runs_.push_back({head, static_cast<std::uint32_t>(letters), width, {}});
+    }
+  }
+  std::vector<std::uint32_t>& numbers = runs_[last_run_].numbers;
+  if (counter >= numbers.size()) numbers.resize(std::max<std::size_t>(counter + 1, numbers.size() * 2));
+  return &numbers[counter];
+}
+
 std::uint32_t XrefTable::Number(std::string_view xref) {
+  std::uint32_t* place = CounterPlace(xref);
+  if (place == nullptr) return HashedNumber(xref);
+  if (*place == 0) *place = Add(xref) + 1;
+  return *place - 1;
+}
+
+std::uint32_t XrefTable::HashedNumber(std::string_view xref) {
   const std::uint64_t hash = Hash(xref);
   const std::uint64_t head = Head(xref);
   const std::uint32_t check = Check(xref, hash);
@@ -59,10 +109,8 @@ std::uint32_t XrefTable::Number(std::string_view xref) {
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     Slot& held = slots_[slot];
     if (held.number == 0) {
-      const auto number = static_cast<std::uint32_t>(entries_.size());
+      const std::uint32_t number = Add(xref);
       held = {head, check, number + 1};
-      entries_.push_back({text_.size(), static_cast<std::uint32_t>(xref.size())});
-      text_ += xref;
       // At most three quarters full, so a search ends soon.
       if (entries_.size() * 4 > slots_.size() * 3) Grow();
       return number;

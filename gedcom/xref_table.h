@@ -9,8 +9,12 @@ namespace tallyroot {
 
 // Every cross-reference a file names, each given a dense number the first
 // time it is seen, defined or pointed to: the links between records become
-// numbers while the file is read. Open addressing over one text arena, so a
-// million names cost a few tens of bytes each and no allocation apiece.
+// numbers while the file is read. Most programs name their records a few
+// letters and a counter (I1, F23, I0042): those are found by their counter
+// in an array per spelling of the letters, so that records near each other
+// in the file are near each other in memory; any other name by open
+// addressing. The names stand in one text arena: a million cost a few tens
+// of bytes each and no allocation apiece.
 class XrefTable {
  public:
   XrefTable();
@@ -20,7 +24,20 @@ class XrefTable {
   std::uint32_t size() const { return static_cast<std::uint32_t>(entries_.size()); }
 
  private:
+  // Letters, then how many digits when the counter has leading zeros (0
+  // when it has none), so that each name has one place.
+  struct Run {
+    std::uint64_t letters = 0;
+    std::uint32_t letter_count = 0;
+    std::uint32_t width = 0;
+    std::vector<std::uint32_t> numbers;  // per counter, number + 1, or 0
+  };
+
   void Grow();
+  std::uint32_t Add(std::string_view xref);
+  // The place in a run of `xref` if it is letters and a counter, else null.
+  std::uint32_t* CounterPlace(std::string_view xref);
+  std::uint32_t HashedNumber(std::string_view xref);
 
   struct Entry {
     std::uint64_t start;  // where its name starts in text_
@@ -37,6 +54,8 @@ class XrefTable {
   std::string text_;
   std::vector<Entry> entries_;  // per number
   std::vector<Slot> slots_;
+  std::vector<Run> runs_;
+  std::size_t last_run_ = 0;
 };
 
 }  // namespace tallyroot

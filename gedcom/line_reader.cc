@@ -7,8 +7,7 @@ namespace tallyroot {
 
 namespace {
 
-constexpr std::size_t kAsciiBlock = 32;
-constexpr std::uint64_t kHighBits = 0x8080808080808080;
+constexpr std::size_t kAsciiBlock = 64;
 constexpr unsigned char kFirstHigh = 0x80;
 
 }  // namespace
@@ -43,29 +42,25 @@ std::size_t LineReader::FindLineEnd() {
     lf_known_ = true;
   }
   if (!cr_known_ || next_cr_ < start_) {
-    const std::size_t limit = next_lf_;
-    const void* cr = std::memchr(data + start_, '\r', limit - start_);
+    const void* cr = std::memchr(data + start_, '\r', end_ - start_);
     next_cr_ = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : end_;
-    // A CR beyond the LF is searched for again once the line start passes the LF.
-    cr_known_ = cr != nullptr;
+    cr_known_ = true;
   }
   return std::min(next_lf_, next_cr_);
 }
 
 bool LineReader::AsciiUpTo(std::size_t stop) {
   if (!high_known_ || next_high_ < start_) {
-    // Most of a file is ASCII: 32 bytes at a time, which the compiler turns
+    // Most of a file is ASCII: 64 bytes at a time, which the compiler turns
     // into vector instructions.
     const char* data = buffer_.data();
     std::size_t at = start_;
     while (at + kAsciiBlock <= end_) {
-      std::uint64_t any = 0;
-      for (std::size_t word = 0; word < kAsciiBlock; word += sizeof any) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, data + at + word, sizeof bits);
-        any |= bits;
+      unsigned char any = 0;
+      for (std::size_t byte = 0; byte < kAsciiBlock; ++byte) {
+        any |= static_cast<unsigned char>(data[at + byte]);
       }
-      if ((any & kHighBits) != 0) break;
+      if (any >= kFirstHigh) break;
       at += kAsciiBlock;
     }
     while (at < end_ && static_cast<unsigned char>(data[at]) < kFirstHigh) ++at;

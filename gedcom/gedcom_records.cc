@@ -173,7 +173,7 @@ void GedcomRecords::EndRecord() {
   std::string& text = tree_.text;
   const std::uint64_t start = text.size();
   text += '@';
-  text += xref_;
+  AppendUtf8FromSet(set_, xref_, text);
   text += '@';
   tree_.name_offsets.push_back(static_cast<std::uint32_t>(text.size() - start));
   decoded_.clear();

@@ -15,7 +15,8 @@ inline constexpr std::uint32_t kNoIndividual = 0xFFFFFFFF;
 
 // What a GEDCOM file says of its individuals, for the pedigree engine: one
 // dense index per individual in the order of the file, each with its birth
-// parents as indices. Strings are in UTF-8, one arena for all.
+// parents as indices. Strings are in UTF-8 (cross-references too, from the
+// file's set), one arena for all.
 struct GedcomTree {
   std::vector<std::uint32_t> fathers;  // per individual, kNoIndividual for none
   std::vector<std::uint32_t> mothers;

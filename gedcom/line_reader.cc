@@ -13,17 +13,20 @@ constexpr unsigned char kFirstHigh = 0x80;
 }  // namespace
 
 LineReader::LineReader(ByteStream& source, std::size_t longest)
-    : source_(source), longest_(longest), buffer_(kChunk + longest) {}
+    : source_(source),
+      longest_(longest),
+      buffer_(std::make_unique_for_overwrite<char[]>(kChunk + longest)),
+      capacity_(kChunk + longest) {}
 
 bool LineReader::Refill() {
   if (at_end_) return false;
   if (start_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+    std::memmove(buffer_.get(), buffer_.get() + start_, end_ - start_);
     end_ -= start_;
     start_ = 0;
   }
   lf_known_ = cr_known_ = high_known_ = false;
-  const std::size_t got = source_.Read(buffer_.data() + end_, buffer_.size() - end_);
+  const std::size_t got = source_.Read(buffer_.get() + end_, capacity_ - end_);
   if (got == 0) {
     at_end_ = true;
     return false;
@@ -35,7 +38,7 @@ bool LineReader::Refill() {
 std::size_t LineReader::FindLineEnd() {
   // Each of the two searches goes over the buffer once however the line ends
   // mix: a found position is kept until the line start passes it.
-  const char* data = buffer_.data();
+  const char* data = buffer_.get();
   if (!lf_known_ || next_lf_ < start_) {
     const void* lf = std::memchr(data + start_, '\n', end_ - start_);
     next_lf_ = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : end_;
@@ -53,7 +56,7 @@ bool LineReader::AsciiUpTo(std::size_t stop) {
   if (!high_known_ || next_high_ < start_) {
     // Most of a file is ASCII: 64 bytes at a time, which the compiler turns
     // into vector instructions.
-    const char* data = buffer_.data();
+    const char* data = buffer_.get();
     std::size_t at = start_;
     while (at + kAsciiBlock <= end_) {
       unsigned char any = 0;
@@ -85,7 +88,8 @@ bool LineReader::Next(RawLine& line) {
       line.cut_long = length + piece.size() > longest_;
       line.bytes = long_line_;
     } else {
-      line.bytes = piece;
+      line.cut_long = piece.size() > longest_;
+      line.bytes = piece.substr(0, longest_);
     }
     return true;
   };
@@ -98,7 +102,7 @@ bool LineReader::Next(RawLine& line) {
     }
     const std::size_t stop = start_ < end_ ? FindLineEnd() : end_;
     if (stop < end_) {
-      const std::string_view piece(buffer_.data() + start_, stop - start_);
+      const std::string_view piece(buffer_.get() + start_, stop - start_);
       line.ascii = !long_line && AsciiUpTo(stop);
       after_cr_ = buffer_[stop] == '\r';
       start_ = stop + 1;
@@ -107,7 +111,7 @@ bool LineReader::Next(RawLine& line) {
     // No line end in the buffer: a line too long for it is kept in part and
     // read past.
     if (end_ - start_ >= longest_) {
-      const std::string_view piece(buffer_.data() + start_, end_ - start_);
+      const std::string_view piece(buffer_.get() + start_, end_ - start_);
       Keep(piece);
       length += piece.size();
       long_line = true;
@@ -117,7 +121,7 @@ bool LineReader::Next(RawLine& line) {
       if (start_ == end_ && !long_line) return false;
       line.ended = false;
       line.ascii = false;
-      const std::string_view piece(buffer_.data() + start_, end_ - start_);
+      const std::string_view piece(buffer_.get() + start_, end_ - start_);
       start_ = end_;
       return finish(piece);
     }

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/byte_stream.h"
 
@@ -46,7 +46,8 @@ class LineReader {
 
   ByteStream& source_;
   std::size_t longest_;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;  // not cleared first: only what is read is looked at
+  std::size_t capacity_;
   std::string long_line_;  // the kept part of a line too long for the buffer
   std::size_t start_ = 0;
   std::size_t end_ = 0;

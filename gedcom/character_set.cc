@@ -129,9 +129,9 @@ std::uint64_t InvalidBytes::Check(std::string_view bytes) {
     case CharacterSet::kWindows1252:
       for (std::size_t at = SkipAscii(bytes, 0); at < bytes.size(); at = SkipAscii(bytes, at + 1)) {
         const auto byte = static_cast<unsigned char>(bytes[at]);
-        const bool unassigned = set_ == CharacterSet::kAscii ||
-                                (set_ == CharacterSet::kAnsel ? AnselUnassigned(byte)
-                                                              : Windows1252Unassigned(byte));
+        const bool unassigned =
+            set_ == CharacterSet::kAscii ||
+            (set_ == CharacterSet::kAnsel ? AnselUnassigned(byte) : Windows1252Unassigned(byte));
         if (unassigned) ++invalid;
       }
       return invalid;

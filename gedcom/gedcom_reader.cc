@@ -67,7 +67,9 @@ enum class Utf16 { kNo, kBigEndian, kLittleEndian };
 // UTF-16 by its mark, or without one by the zero byte beside the "0" of
 // "0 HEAD".
 Utf16 Utf16Of(std::string_view prefix) {
-  if (prefix.starts_with("\xFE\xFF") || prefix.starts_with(std::string_view("\0" "0", 2))) {
+  if (prefix.starts_with("\xFE\xFF") || prefix.starts_with(std::string_view("\0"
+                                                                            "0",
+                                                                            2))) {
     return Utf16::kBigEndian;
   }
   if (prefix.starts_with("\xFF\xFE") || prefix.starts_with(std::string_view("0\0", 2))) {
@@ -112,7 +114,8 @@ class Reader {
       }
       const GedcomLine line = ParseGedcomLine(bytes);
       if (!line.has_level) {
-        if (!IsBlankLine(bytes)) tree_.warnings.Add(GedcomWarningKind::kLineWithoutLevel, raw.number);
+        if (!IsBlankLine(bytes))
+          tree_.warnings.Add(GedcomWarningKind::kLineWithoutLevel, raw.number);
         continue;
       }
       if (in_head_) TakeHeadLine(line, raw.number);
@@ -197,8 +200,8 @@ GedcomTree ReadGedcom(ByteStream& stream, const std::string& file_name) {
     Reader reader(peeked, peeked.prefix(), file_name, peeked.prefix().starts_with(kUtf8Mark));
     return reader.Read();
   }
-  const std::unique_ptr<ByteStream> utf8 = Utf8FromUtf16(
-      std::make_unique<BorrowedStream>(peeked), utf16 == Utf16::kBigEndian);
+  const std::unique_ptr<ByteStream> utf8 =
+      Utf8FromUtf16(std::make_unique<BorrowedStream>(peeked), utf16 == Utf16::kBigEndian);
   Reader reader(*utf8, peeked.prefix(), file_name, true);
   return reader.Read();
 }

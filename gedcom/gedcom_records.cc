@@ -105,7 +105,8 @@ void GedcomRecords::EndFamilyLink() {
   if (birth_family_links_++ == 0) {
     birth_families_.back() = family_link_;
   } else {
-    tree_.warnings.Add(GedcomWarningKind::kSeveralBirthFamilies, family_link_line_, "@" + xref_ + "@");
+    tree_.warnings.Add(GedcomWarningKind::kSeveralBirthFamilies, family_link_line_,
+                       "@" + xref_ + "@");
   }
 }
 
@@ -195,8 +196,8 @@ void GedcomRecords::SetParents(std::uint32_t child, const Family& family) {
   };
   if (father != kNoIndividual && mother != kNoIndividual) {
     // By SEX where the two differ: a female husband or a male wife changes places.
-    const bool turned = (sex(father) == 'F' && sex(mother) != 'F') ||
-                        (sex(mother) == 'M' && sex(father) != 'M');
+    const bool turned =
+        (sex(father) == 'F' && sex(mother) != 'F') || (sex(mother) == 'M' && sex(father) != 'M');
     if (turned) std::swap(father, mother);
   } else if (father != kNoIndividual && sex(father) == 'F') {
     std::swap(father, mother);

@@ -67,9 +67,9 @@ class GedcomRecords {
   bool saw_trailer_ = false;
 
   XrefTable xrefs_;
-  std::vector<Record> kinds_;       // per xref number: what defines it
+  std::vector<Record> kinds_;           // per xref number: what defines it
   std::vector<std::uint32_t> indices_;  // per xref number: the individual or family it defines
-  std::vector<Link> forward_links_;  // links to xrefs not yet defined when met
+  std::vector<Link> forward_links_;     // links to xrefs not yet defined when met
 
   std::vector<std::uint32_t> birth_families_;  // per individual: an xref number, or kNoLink
   std::vector<bool> family_links_;             // per individual: it has a FAMC at all

@@ -5,8 +5,8 @@ namespace tallyroot {
 namespace {
 
 struct KindText {
-  const char* one;    // "a link to a record not in the file"
-  const char* many;   // "links to records not in the file"
+  const char* one;   // "a link to a record not in the file"
+  const char* many;  // "links to records not in the file"
 };
 
 constexpr std::array<KindText, kGedcomWarningKinds> kTexts = {{
@@ -46,8 +46,9 @@ std::vector<std::string> WarningSummary(const GedcomWarnings& warnings) {
   for (std::size_t kind = 0; kind < kGedcomWarningKinds; ++kind) {
     const std::uint64_t count = warnings.counts[kind];
     if (count == 0) continue;
-    lines.push_back(std::to_string(count) + " " + (count == 1 ? kTexts[kind].one : kTexts[kind].many) +
-                    ", the first on line " + std::to_string(warnings.first_lines[kind]));
+    lines.push_back(std::to_string(count) + " " +
+                    (count == 1 ? kTexts[kind].one : kTexts[kind].many) + ", the first on line " +
+                    std::to_string(warnings.first_lines[kind]));
   }
   return lines;
 }

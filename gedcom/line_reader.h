@@ -12,11 +12,11 @@ namespace tallyroot {
 
 // One line as the line reader hands it out.
 struct RawLine {
-  std::string_view bytes;      // without its line end; valid until the next line
-  std::uint64_t number = 0;    // from 1, every CR LF, lone CR and lone LF ending one
-  bool cut_long = false;       // longer than the reader keeps: the rest was skipped
-  bool ended = true;           // false for a last line the file stops in
-  bool ascii = false;          // every byte below 0x80: no character set can find fault
+  std::string_view bytes;    // without its line end; valid until the next line
+  std::uint64_t number = 0;  // from 1, every CR LF, lone CR and lone LF ending one
+  bool cut_long = false;     // longer than the reader keeps: the rest was skipped
+  bool ended = true;         // false for a last line the file stops in
+  bool ascii = false;        // every byte below 0x80: no character set can find fault
 };
 
 // Splits a stream into lines with memchr over one buffer of bounded size:

@@ -44,7 +44,8 @@ std::uint64_t Head(std::string_view text) {
 
 // The length in the top byte, the hash's other bits below it.
 std::uint32_t Check(std::string_view text, std::uint64_t hash) {
-  const auto length = static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), kLongestCheckedLength));
+  const auto length =
+      static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), kLongestCheckedLength));
   return (length << kLengthShift) | static_cast<std::uint32_t>(hash >> (kShift + 8));
 }
 
@@ -90,7 +91,8 @@ std::uint32_t* XrefTable::CounterPlace(std::string_view xref) {
     }
   }
   std::vector<std::uint32_t>& numbers = runs_[last_run_].numbers;
-  if (counter >= numbers.size()) numbers.resize(std::max<std::size_t>(counter + 1, numbers.size() * 2));
+  if (counter >= numbers.size())
+    numbers.resize(std::max<std::size_t>(counter + 1, numbers.size() * 2));
   return &numbers[counter];
 }
 

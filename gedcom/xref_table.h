@@ -46,8 +46,8 @@ class XrefTable {
   // A name of up to eight bytes is compared in its slot, so that a lookup
   // mostly touches one place in memory; a longer one is compared in text_.
   struct Slot {
-    std::uint64_t head = 0;   // the name's first eight bytes, zeros after it
-    std::uint32_t check = 0;  // the name's length (up to 255) and its hash's top bits
+    std::uint64_t head = 0;    // the name's first eight bytes, zeros after it
+    std::uint32_t check = 0;   // the name's length (up to 255) and its hash's top bits
     std::uint32_t number = 0;  // number + 1, or 0 for an empty slot
   };
 

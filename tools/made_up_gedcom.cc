@@ -35,21 +35,39 @@ struct Spelling {
 };
 
 constexpr std::array<Spelling, 8> kAccentedGiven = {{
-    {"Zo\xC3\xAB", "Zo\xE8" "e"},
-    {"Jos\xC3\xA9", "Jos\xE2" "e"},
-    {"Ren\xC3\xA9" "e", "Ren\xE2" "ee"},
+    {"Zo\xC3\xAB",
+     "Zo\xE8"
+     "e"},
+    {"Jos\xC3\xA9",
+     "Jos\xE2"
+     "e"},
+    {"Ren\xC3\xA9"
+     "e",
+     "Ren\xE2"
+     "ee"},
     {"S\xC3\xB8ren", "S\xB2ren"},
     {"J\xC3\xBCrgen", "J\xE8urgen"},
-    {"\xC3\x85sa", "\xEA" "Asa"},
+    {"\xC3\x85sa",
+     "\xEA"
+     "Asa"},
     {"Fran\xC3\xA7ois", "Fran\xF0\x63ois"},
     {"\xC5\x81ucja", "\xA1ucja"},
 }};
 constexpr std::array<Spelling, 6> kAccentedSurnames = {{
-    {"Bront\xC3\xAB", "Bront\xE8" "e"},
+    {"Bront\xC3\xAB",
+     "Bront\xE8"
+     "e"},
     {"M\xC3\xBCller", "M\xE8uller"},
-    {"\xC3\x85kesson", "\xEA" "Akesson"},
-    {"Nu\xC3\xB1" "ez", "Nu\xE4" "nez"},
-    {"Dvo\xC5\x99\xC3\xA1k", "Dvo\xE9r\xE2" "ak"},
+    {"\xC3\x85kesson",
+     "\xEA"
+     "Akesson"},
+    {"Nu\xC3\xB1"
+     "ez",
+     "Nu\xE4"
+     "nez"},
+    {"Dvo\xC5\x99\xC3\xA1k",
+     "Dvo\xE9r\xE2"
+     "ak"},
     {"\xC3\x98stergaard", "\xA2stergaard"},
 }};
 constexpr std::array<std::string_view, 8> kPlaces = {
@@ -64,8 +82,13 @@ constexpr std::string_view kNoteWords =
 
 class Writer {
  public:
-  Writer(Population& population, MadeUpSet set, int notes, std::ostream& out)
-      : population_(population), random_(population.random()), set_(set), notes_(notes), out_(out) {}
+  Writer(Population& population, std::uint32_t seed, MadeUpSet set, int notes, std::ostream& out)
+      : population_(population),
+        random_(population.random()),
+        note_random_(seed),
+        set_(set),
+        notes_(notes),
+        out_(out) {}
 
   void Write() {
     const auto& people = population_.people();
@@ -101,8 +124,9 @@ class Writer {
 
  private:
   void Header() {
-    text_ += "0 HEAD\n1 SOUR TALLYROOT-MAKEGEDCOM\n2 NAME tallyroot-makegedcom\n1 GEDC\n2 VERS 5.5.1\n"
-             "2 FORM LINEAGE-LINKED\n1 CHAR ";
+    text_ +=
+        "0 HEAD\n1 SOUR TALLYROOT-MAKEGEDCOM\n2 NAME tallyroot-makegedcom\n1 GEDC\n2 VERS 5.5.1\n"
+        "2 FORM LINEAGE-LINKED\n1 CHAR ";
     text_ += set_ == MadeUpSet::kAnsel ? "ANSEL" : "UTF-8";
     text_ += "\n1 SUBM @U1@\n0 @U1@ SUBM\n1 NAME A made-up researcher\n";
   }
@@ -114,7 +138,8 @@ class Writer {
   void Date(int year) {
     if (random_.Percent(15)) text_ += "ABT ";
     if (random_.Percent(70)) {
-      text_ += std::to_string(random_.Below(28) + 1) + " " + std::string(random_.Pick(kMonths)) + " ";
+      text_ +=
+          std::to_string(random_.Below(28) + 1) + " " + std::string(random_.Pick(kMonths)) + " ";
     }
     text_ += std::to_string(year) + "\n";
   }
@@ -133,7 +158,8 @@ class Writer {
   void Individual(std::int32_t number, const Person& person, std::int32_t own_family) {
     text_ += "0 @I" + std::to_string(number) + "@ INDI\n1 NAME ";
     const auto& names = person.sex == 'F' ? kWomen : kMen;
-    std::string given(random_.Percent(3) ? Spelt(random_.Pick(kAccentedGiven)) : random_.Pick(names));
+    std::string given(random_.Percent(3) ? Spelt(random_.Pick(kAccentedGiven))
+                                         : random_.Pick(names));
     if (random_.Percent(60)) given += " " + std::string(random_.Pick(names));
     const std::string surname(random_.Percent(3) ? Spelt(random_.Pick(kAccentedSurnames))
                                                  : person.surname);
@@ -142,7 +168,8 @@ class Writer {
     const int year = std::min(kLastBirthYear, kFirstYear + kYearsPerGeneration * person.generation +
                                                   static_cast<int>(random_.Below(17)) - 8);
     if (random_.Percent(90)) Event("BIRT", year);
-    if (random_.Percent(50) && year + 30 < kLastBirthYear) Event("DEAT", year + 30 + random_.Below(40));
+    if (random_.Percent(50) && year + 30 < kLastBirthYear)
+      Event("DEAT", year + 30 + random_.Below(40));
     if (person.parents >= 0) {
       text_ += "1 FAMC @F" + std::to_string(person.parents + 1) + "@\n";
       if (random_.Percent(10)) text_ += "2 PEDI birth\n";
@@ -156,7 +183,7 @@ class Writer {
   // A paragraph of some hundreds of characters, split into CONC lines in the
   // middle of words, as programs split long text.
   void Note() {
-    const std::size_t length = kNoteWords.size() * (1 + random_.Below(3));
+    const std::size_t length = kNoteWords.size() * (1 + note_random_.Below(3));
     std::string note;
     while (note.size() < length) note += kNoteWords;
     note.resize(length);
@@ -164,7 +191,7 @@ class Writer {
     for (std::size_t at = kNoteLine; at < note.size(); at += kNoteLine) {
       text_ += "2 CONC " + note.substr(at, kNoteLine) + "\n";
     }
-    if (random_.Percent(30)) text_ += "2 CONT Transcribed from the original by a volunteer.\n";
+    if (note_random_.Percent(30)) text_ += "2 CONT Transcribed from the original by a volunteer.\n";
   }
 
   void Family(std::int32_t number, const Couple& couple, const std::vector<std::int32_t>& children,
@@ -174,7 +201,8 @@ class Writer {
     if (couple.wife >= 0) text_ += "1 WIFE @I" + std::to_string(count - couple.wife) + "@\n";
     const std::int32_t someone = couple.husband >= 0 ? couple.husband : couple.wife;
     if (someone >= 0 && random_.Percent(70)) {
-      const int year = kFirstYear + kYearsPerGeneration * (population_.people()[someone].generation + 1) -
+      const int year = kFirstYear +
+                       kYearsPerGeneration * (population_.people()[someone].generation + 1) -
                        static_cast<int>(random_.Below(6)) - 2;
       Event("MARR", std::min(kLastBirthYear, year));
     }
@@ -189,6 +217,9 @@ class Writer {
 
   Population& population_;
   Random& random_;
+  // Notes draw from a generator of their own, so that a file with more notes
+  // holds the same family.
+  Random note_random_;
   MadeUpSet set_;
   int notes_;
   std::ostream& out_;
@@ -203,7 +234,7 @@ void WriteMadeUpGedcom(std::int32_t people, std::uint32_t seed, MadeUpSet set, i
   if (notes < 0) throw std::invalid_argument("the number of notes must not be negative");
   Population population(people, seed);
   population.Grow();
-  Writer(population, set, notes, out).Write();
+  Writer(population, seed, set, notes, out).Write();
 }
 
 }  // namespace tallyroot

@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
     for (const std::string& line : tallyroot::WarningSummary(tree.warnings)) {
       std::cout << "warning: " << line << "\n";
     }
-    std::cout << "read " << bytes / 1e6 << " MB in " << seconds.count() << " s: "
-              << bytes / 1e6 / seconds.count() << " MB/s\n";
+    std::cout << "read " << bytes / 1e6 << " MB in " << seconds.count()
+              << " s: " << bytes / 1e6 / seconds.count() << " MB/s\n";
   } catch (const tallyroot::GedcomError& error) {
     std::cerr << "gedcom_read: " << error.what() << "\n";
     return 1;

@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
       }
       const auto found = FindIndividual(tree, tree.Xref(individual));
-      if (tree.Xref(individual).size() > 2 && (!found || tree.Xref(*found) != tree.Xref(individual))) {
+      if (tree.Xref(individual).size() > 2 &&
+          (!found || tree.Xref(*found) != tree.Xref(individual))) {
         std::abort();
       }
     }

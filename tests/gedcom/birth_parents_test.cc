@@ -197,7 +197,8 @@ const ParentCase kParentCases[] = {
 
 TEST(BirthParents, FollowTheRuleForEachCase) {
   for (const ParentCase& c : kParentCases) {
-    const GedcomTree tree = ReadText(std::string("0 HEAD\n1 CHAR UTF-8\n") + c.records + "0 TRLR\n");
+    const GedcomTree tree =
+        ReadText(std::string("0 HEAD\n1 CHAR UTF-8\n") + c.records + "0 TRLR\n");
     EXPECT_EQ(ParentsOf(tree, c.child), c.parents) << c.what;
   }
 }
@@ -227,11 +228,12 @@ TEST(BirthParents, MissingRecordsAndSeveralBirthFamiliesAreWarnedWithTheirLines)
                       "line 11: @D@ has another birth family here; the first is used",
                       "line 12: a link to @NOBODY@, which is not in the file",
                   }));
-  EXPECT_EQ(WarningSummary(tree.warnings),
-            (std::vector<std::string>{
-                "2 links to records not in the file, the first on line 5",
-                "2 individuals with several birth families (the first is used), the first on line 4",
-            }));
+  EXPECT_EQ(
+      WarningSummary(tree.warnings),
+      (std::vector<std::string>{
+          "2 links to records not in the file, the first on line 5",
+          "2 individuals with several birth families (the first is used), the first on line 4",
+      }));
   EXPECT_EQ(ParentsOf(tree, "D"), "- -");  // F1 has no parents at all
 }
 
@@ -251,7 +253,8 @@ TEST(BirthParents, ADuplicateXrefKeepsTheFirstRecord) {
   EXPECT_EQ(tree.Name(1), "Two, Second");
   EXPECT_EQ(tree.fathers[2], 0U);
   EXPECT_EQ(tree.warnings.Count(GedcomWarningKind::kDuplicateXref), 1U);
-  EXPECT_EQ(tree.warnings.first_lines[static_cast<std::size_t>(GedcomWarningKind::kDuplicateXref)], 4U);
+  EXPECT_EQ(tree.warnings.first_lines[static_cast<std::size_t>(GedcomWarningKind::kDuplicateXref)],
+            4U);
 }
 
 }  // namespace

@@ -26,36 +26,55 @@ std::string Utf16(std::string_view text, bool big_endian) {
 struct SetCase {
   const char* what;
   std::string file;
-  const char* name;           // in UTF-8
-  std::uint64_t invalid;      // bytes invalid in the set
+  const char* name;       // in UTF-8
+  std::uint64_t invalid;  // bytes invalid in the set
   CharacterSet set;
 };
 
 TEST(CharacterSets, EachSetBecomesUtf8) {
   const SetCase cases[] = {
-      {"UTF-8", FileIn("1 CHAR UTF-8\n", "J\xC3\xBCrgen /\xC3\x86sir/"), "\xC3\x86sir, J\xC3\xBCrgen", 0,
+      {"UTF-8", FileIn("1 CHAR UTF-8\n", "J\xC3\xBCrgen /\xC3\x86sir/"),
+       "\xC3\x86sir, J\xC3\xBCrgen", 0, CharacterSet::kUtf8},
+      {"UTF-8 with a mark, CHAR ignored",
+       "\xEF\xBB\xBF" + FileIn("1 CHAR ANSEL\n", "J\xC3\xBCrgen"), "J\xC3\xBCrgen", 0,
        CharacterSet::kUtf8},
-      {"UTF-8 with a mark, CHAR ignored", "\xEF\xBB\xBF" + FileIn("1 CHAR ANSEL\n", "J\xC3\xBCrgen"),
-       "J\xC3\xBCrgen", 0, CharacterSet::kUtf8},
       {"no CHAR is UTF-8", FileIn("", "J\xC3\xBCrgen"), "J\xC3\xBCrgen", 0, CharacterSet::kUtf8},
       {"an invalid UTF-8 byte", FileIn("1 CHAR UTF-8\n", "J\xFCrgen"), "J\xEF\xBF\xBDrgen", 1,
        CharacterSet::kUtf8},
-      {"ANSEL: marks before their letter, composed", FileIn("1 CHAR ANSEL\n", "J\xE8urgen /\xE2" "Ey\xA5/"),
+      {"ANSEL: marks before their letter, composed",
+       FileIn("1 CHAR ANSEL\n",
+              "J\xE8urgen /\xE2"
+              "Ey\xA5/"),
        "\xC3\x89y\xC3\x86, J\xC3\xBCrgen", 0, CharacterSet::kAnsel},
-      {"ANSEL: two marks on one letter", FileIn("1 CHAR ansel\n", "\xE3\xF2o"),
-       "\xE1\xBB\x99", 0, CharacterSet::kAnsel},
-      {"ANSEL: an unassigned byte", FileIn("1 CHAR ANSEL\n", "A\x85" "B"), "A\xEF\xBF\xBD" "B", 1,
+      {"ANSEL: two marks on one letter", FileIn("1 CHAR ansel\n", "\xE3\xF2o"), "\xE1\xBB\x99", 0,
        CharacterSet::kAnsel},
-      {"ANSI is Windows-1252", FileIn("1 CHAR ANSI\n", "J\xFCrgen \x80"), "J\xC3\xBCrgen \xE2\x82\xAC",
-       0, CharacterSet::kWindows1252},
-      {"Windows-1252: an unassigned byte", FileIn("1 CHAR ANSI\n", "A\x81" "B"),
-       "A\xEF\xBF\xBD" "B", 1, CharacterSet::kWindows1252},
-      {"IBMPC is code page 437", FileIn("1 CHAR IBMPC\n", "J\x81rgen /\x9A" "ber/"),
-       "\xC3\x9C" "ber, J\xC3\xBCrgen", 0, CharacterSet::kCp437},
+      {"ANSEL: an unassigned byte",
+       FileIn("1 CHAR ANSEL\n",
+              "A\x85"
+              "B"),
+       "A\xEF\xBF\xBD"
+       "B",
+       1, CharacterSet::kAnsel},
+      {"ANSI is Windows-1252", FileIn("1 CHAR ANSI\n", "J\xFCrgen \x80"),
+       "J\xC3\xBCrgen \xE2\x82\xAC", 0, CharacterSet::kWindows1252},
+      {"Windows-1252: an unassigned byte",
+       FileIn("1 CHAR ANSI\n",
+              "A\x81"
+              "B"),
+       "A\xEF\xBF\xBD"
+       "B",
+       1, CharacterSet::kWindows1252},
+      {"IBMPC is code page 437",
+       FileIn("1 CHAR IBMPC\n",
+              "J\x81rgen /\x9A"
+              "ber/"),
+       "\xC3\x9C"
+       "ber, J\xC3\xBCrgen",
+       0, CharacterSet::kCp437},
       {"ASCII: a byte beyond it", FileIn("1 CHAR ASCII\n", "J\xFCrgen"), "J\xEF\xBF\xBDrgen", 1,
        CharacterSet::kAscii},
-      {"UTF-16 little-endian with its mark", "\xFF\xFE" + Utf16(FileIn("1 CHAR UNICODE\n", "Ann"), false),
-       "Ann", 0, CharacterSet::kUtf8},
+      {"UTF-16 little-endian with its mark",
+       "\xFF\xFE" + Utf16(FileIn("1 CHAR UNICODE\n", "Ann"), false), "Ann", 0, CharacterSet::kUtf8},
       {"UTF-16 big-endian without a mark", Utf16(FileIn("1 CHAR UNICODE\n", "Ann"), true), "Ann", 0,
        CharacterSet::kUtf8},
   };
@@ -97,14 +116,16 @@ TEST(CharacterSets, UnpairedUtf16IsInvalid) {
   file += std::string("\xD8\x00", 2);  // a high surrogate with no low one
   file += Utf16("B\n0 TRLR\n", true);
   const GedcomTree tree = ReadText(file);
-  EXPECT_EQ(tree.Name(0), "A\xEF\xBF\xBD" "B");
+  EXPECT_EQ(tree.Name(0),
+            "A\xEF\xBF\xBD"
+            "B");
   EXPECT_EQ(tree.warnings.Count(GedcomWarningKind::kInvalidBytes), 1U);
 }
 
 // The same file with every kind of line end.
 TEST(CharacterSets, EveryLineEndKindGivesTheSameLines) {
-  const std::string lines[] = {"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Lee/", "1 BIRT",
-                               "2 DATE 1900", "0 TRLR"};
+  const std::string lines[] = {"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Lee/",
+                               "1 BIRT", "2 DATE 1900", "0 TRLR"};
   const char* ends[] = {"\n", "\r\n", "\r"};
   for (int mix = 0; mix < 4; ++mix) {
     std::string file;

@@ -43,7 +43,8 @@ TEST(Gedzip, AnArchiveWithoutGedcomGedIsOneError) {
     ReadGedcomFile(path);
     ADD_FAILURE() << "read an archive without gedcom.ged";
   } catch (const GedcomError& error) {
-    EXPECT_EQ(std::string(error.what()), path + ":1: not a GEDZIP archive: the archive holds no gedcom.ged");
+    EXPECT_EQ(std::string(error.what()),
+              path + ":1: not a GEDZIP archive: the archive holds no gedcom.ged");
   }
 }
 

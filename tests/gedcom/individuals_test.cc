@@ -80,8 +80,9 @@ TEST(Individuals, OddLinesAreWarnedAndReadPast) {
       "2nd line of it\n   \n1 NAME Ann /Lee/\n0 @I1@ FAM\n0 TRLR\n");
   EXPECT_EQ(tree.Name(0), "Lee, Ann");
   EXPECT_EQ(tree.warnings.Count(GedcomWarningKind::kLineWithoutLevel), 2U);
-  EXPECT_EQ(tree.warnings.first_lines[static_cast<std::size_t>(GedcomWarningKind::kLineWithoutLevel)],
-            5U);
+  EXPECT_EQ(
+      tree.warnings.first_lines[static_cast<std::size_t>(GedcomWarningKind::kLineWithoutLevel)],
+      5U);
   EXPECT_EQ(tree.warnings.Count(GedcomWarningKind::kDuplicateXref), 1U);
   EXPECT_EQ(tree.families, 1U);
 }

@@ -17,10 +17,11 @@ struct SampleCount {
   std::uint64_t families;
 };
 constexpr SampleCount kCounts[] = {
-    {"age-invalid.ged", 1, 0}, {"age-valid.ged", 1, 0},         {"date-all.ged", 9, 0},
-    {"date-dual-invalid.ged", 1, 0}, {"date-dual-valid.ged", 1, 0}, {"enum-ext.ged", 2, 0},
-    {"obje-1.ged", 1, 0},      {"pedi-1.ged", 1, 1},            {"rela_1.ged", 2, 0},
-    {"sour-1.ged", 1, 0},
+    {"age-invalid.ged", 1, 0},     {"age-valid.ged", 1, 0},
+    {"date-all.ged", 9, 0},        {"date-dual-invalid.ged", 1, 0},
+    {"date-dual-valid.ged", 1, 0}, {"enum-ext.ged", 2, 0},
+    {"obje-1.ged", 1, 0},          {"pedi-1.ged", 1, 1},
+    {"rela_1.ged", 2, 0},          {"sour-1.ged", 1, 0},
 };
 
 TEST(Samples, EveryFileIsReadWithItsIndividualsAndFamilies) {

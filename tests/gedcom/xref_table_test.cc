@@ -12,9 +12,26 @@ TEST(XrefTable, EachNameHasOneNumberHoweverItIsSpelt) {
   // Letters and counters (with and without leading zeros), names too long or
   // too unlike a counter for the arrays, and ones that differ only in case.
   const std::vector<std::string> names = {
-      "I1",   "I01",  "I001",      "I10",           "1",     "01",         "I",
-      "i1",   "F1",   "I1x",       "I152733931767", "I4194303", "I4194304", "ABCDEFGHI1",
-      "X Y1", "NoTe", "NoTe ref",  "VERYLONGLETTERS12", "A1B2", "",
+      "I1",
+      "I01",
+      "I001",
+      "I10",
+      "1",
+      "01",
+      "I",
+      "i1",
+      "F1",
+      "I1x",
+      "I152733931767",
+      "I4194303",
+      "I4194304",
+      "ABCDEFGHI1",
+      "X Y1",
+      "NoTe",
+      "NoTe ref",
+      "VERYLONGLETTERS12",
+      "A1B2",
+      "",
   };
   XrefTable table;
   std::vector<std::uint32_t> numbers;

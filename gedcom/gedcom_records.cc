@@ -199,9 +199,8 @@ void GedcomRecords::SetParents(std::uint32_t child, const Family& family) {
     const bool turned =
         (sex(father) == 'F' && sex(mother) != 'F') || (sex(mother) == 'M' && sex(father) != 'M');
     if (turned) std::swap(father, mother);
-  } else if (father != kNoIndividual && sex(father) == 'F') {
-    std::swap(father, mother);
-  } else if (mother != kNoIndividual && sex(mother) == 'M') {
+  } else if (sex(father) == 'F' || sex(mother) == 'M') {
+    // A parent alone by its SEX.
     std::swap(father, mother);
   }
   tree_.fathers[child] = father;

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,9 @@
 namespace tallyroot {
 
 namespace {
+
+// What iconv_open gives when it cannot convert: (iconv_t)-1, told apart as a number.
+bool Failed(iconv_t conversion) { return reinterpret_cast<std::intptr_t>(conversion) == -1; }
 
 constexpr std::size_t kInputChunk = 1 << 16;
 constexpr char kNoCharacter = '\xFF';
@@ -24,7 +28,7 @@ class Utf16Stream final : public ByteStream {
       : source_(std::move(source)),
         convert_(iconv_open("UTF-8", big_endian ? "UTF-16BE" : "UTF-16LE")),
         input_(kInputChunk) {
-    if (convert_ == reinterpret_cast<iconv_t>(-1)) {
+    if (Failed(convert_)) {
       RaiseError(kPathFileAccessError, {}, "no UTF-16 conversion on this system");
     }
   }

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
@@ -10,6 +11,9 @@
 namespace tallyroot {
 
 namespace {
+
+// What iconv_open gives when it cannot convert: (iconv_t)-1, told apart as a number.
+bool Failed(iconv_t conversion) { return reinterpret_cast<std::intptr_t>(conversion) == -1; }
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 // Three UTF-8 bytes is the most any Windows-1252 byte needs (the euro sign).
@@ -19,7 +23,7 @@ constexpr std::size_t kWidest = 3;
 // converting a name.
 iconv_t Conversion() {
   static const iconv_t conversion = iconv_open("UTF-8", "WINDOWS-1252");
-  if (conversion == reinterpret_cast<iconv_t>(-1)) {
+  if (Failed(conversion)) {
     RaiseError(kPathFileAccessError, {}, "no Windows-1252 conversion on this system");
   }
   return conversion;

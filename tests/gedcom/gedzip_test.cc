@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "gedcom/gedcom_error.h"
@@ -45,6 +46,22 @@ TEST(Gedzip, AnArchiveWithoutGedcomGedIsOneError) {
   } catch (const GedcomError& error) {
     EXPECT_EQ(std::string(error.what()),
               path + ":1: not a GEDZIP archive: the archive holds no gedcom.ged");
+  }
+}
+
+TEST(Gedzip, TheDemoFamilysDatabaseFilesAreNotGedcom) {
+  const auto sample =
+      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "sample";
+  for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}) {
+    const std::string path = (sample / name).string();
+    try {
+      ReadGedcomFile(path);
+      ADD_FAILURE() << "read " << name;
+    } catch (const GedcomError& error) {
+      EXPECT_EQ(error.file, path);
+      EXPECT_EQ(error.line, 1U) << name;
+      EXPECT_EQ(error.problem, "not a GEDCOM file: it holds binary data, not text") << name;
+    }
   }
 }
 

@@ -25,7 +25,7 @@ void WriteZip(const std::string& path, const char* member, std::string_view byte
   ASSERT_EQ(zip_close(archive), 0);
 }
 
-TEST(Gedzip, AnArchiveIsReadThroughItsGedcomGed) {
+TEST(GedcomFiles, AnArchiveIsReadThroughItsGedcomGed) {
   const testing::TempFolder folder;
   // Found by its content, whatever it is called.
   const std::string path = folder.File("family.zip");
@@ -36,7 +36,7 @@ TEST(Gedzip, AnArchiveIsReadThroughItsGedcomGed) {
   EXPECT_EQ(tree.mothers[0], 1U);
 }
 
-TEST(Gedzip, AnArchiveWithoutGedcomGedIsOneError) {
+TEST(GedcomFiles, AnArchiveWithoutGedcomGedIsOneError) {
   const testing::TempFolder folder;
   const std::string path = folder.File("family.gdz");
   WriteZip(path, "photos/ann.jpg", "not a family");
@@ -49,7 +49,7 @@ TEST(Gedzip, AnArchiveWithoutGedcomGedIsOneError) {
   }
 }
 
-TEST(Gedzip, TheDemoFamilysDatabaseFilesAreNotGedcom) {
+TEST(GedcomFiles, TheDemoFamilysDatabaseFilesAreNotGedcom) {
   const auto sample =
       std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "sample";
   for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}) {
@@ -65,7 +65,7 @@ TEST(Gedzip, TheDemoFamilysDatabaseFilesAreNotGedcom) {
   }
 }
 
-TEST(Gedzip, AFileIsReadFromDiskInPieces) {
+TEST(GedcomFiles, AFileIsReadFromDiskInPieces) {
   const testing::TempFolder folder;
   // Larger than one piece of the line reader, so that lines cross pieces.
   std::string file = "0 HEAD\n";

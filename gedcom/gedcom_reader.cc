@@ -8,7 +8,7 @@
 #include "gedcom/gedcom_error.h"
 #include "gedcom/gedcom_line.h"
 #include "gedcom/gedcom_records.h"
-#include "gedcom/line_reader.h"
+#include "gedcom/read_ahead_lines.h"
 #include "platform/files/file_stream.h"
 #include "platform/files/zip_member.h"
 #include "platform/text/utf16_stream.h"
@@ -182,7 +182,7 @@ class Reader {
   const std::string& file_name_;
   std::string_view start_;  // the file's first bytes
   GedcomTree tree_;
-  LineReader lines_;
+  ReadAheadLines lines_;
   GedcomRecords records_;
   CharacterSet set_ = CharacterSet::kUtf8;
   bool set_fixed_;

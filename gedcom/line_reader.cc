@@ -73,7 +73,41 @@ bool LineReader::AsciiUpTo(std::size_t stop) {
   return stop <= next_high_;
 }
 
+bool LineReader::NextWhole(RawLine& line) {
+  if (after_cr_) {
+    if (start_ == end_) return false;
+    if (buffer_[start_] == '\n') ++start_;
+    after_cr_ = false;
+  }
+  if (start_ >= end_) return false;
+  const std::size_t stop = FindLineEnd();
+  if (stop == end_) return false;
+  const std::string_view piece(buffer_.get() + start_, stop - start_);
+  ++number_;
+  line.number = number_;
+  line.cut_long = piece.size() > longest_;
+  line.bytes = piece.substr(0, longest_);
+  line.ended = true;
+  line.ascii = AsciiUpTo(stop);
+  after_cr_ = buffer_[stop] == '\r';
+  start_ = stop + 1;
+  return true;
+}
+
+std::unique_ptr<char[]> LineReader::NewBuffer() const {
+  return std::make_unique_for_overwrite<char[]>(capacity_);
+}
+
+void LineReader::SwapBuffer(std::unique_ptr<char[]>& buffer) {
+  std::copy(buffer_.get() + start_, buffer_.get() + end_, buffer.get());
+  std::swap(buffer, buffer_);
+  end_ -= start_;
+  start_ = 0;
+  lf_known_ = cr_known_ = high_known_ = false;
+}
+
 bool LineReader::Next(RawLine& line) {
+  if (NextWhole(line)) return true;
   line.cut_long = false;
   line.ended = true;
   long_line_.clear();

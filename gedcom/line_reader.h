@@ -32,6 +32,16 @@ class LineReader {
 
   // The next line; false at the end of the stream.
   bool Next(RawLine& line);
+  // The next line if it is whole in the buffer as it stands, which is then
+  // not read into; false where Next would read more of the stream.
+  bool NextWhole(RawLine& line);
+  // Gives the caller the buffer, and with it every line NextWhole and Next
+  // have given from it, and goes on in `buffer`, which must be one this
+  // reader gave (or that of another reader of the same `longest`), with the
+  // start of a line not yet whole moved into it.
+  void SwapBuffer(std::unique_ptr<char[]>& buffer);
+  // A buffer of the size SwapBuffer takes.
+  std::unique_ptr<char[]> NewBuffer() const;
 
  private:
   // Reads more after the data kept from `start_` on; false when the stream

@@ -9,6 +9,13 @@ namespace tallyroot {
 namespace {
 
 constexpr std::string_view kVoid = "VOID";
+// A name or a date longer than this is no name or date; keeping no more
+// bounds what a file of endless CONC lines can make the reader hold.
+constexpr std::size_t kLongestKept = 4096;
+
+void Keep(std::string& kept, std::string_view more) {
+  kept.append(more.substr(0, kLongestKept - std::min(kLongestKept, kept.size())));
+}
 
 // What a _FREL or _MREL value must be for a line of descent.
 bool IsNatural(std::string_view value) {
@@ -52,7 +59,7 @@ void GedcomRecords::Take(const GedcomLine& line, std::uint64_t number) {
   }
   if (joining_ != nullptr) {
     if (line.level == joining_level_ && line.tag == "CONC") {
-      joining_->append(line.value);
+      Keep(*joining_, line.value);
       return;
     }
     if (line.level <= joining_level_) joining_ = nullptr;
@@ -116,7 +123,8 @@ void GedcomRecords::TakeIndividualLine(const GedcomLine& line, std::uint64_t num
     in_birth_event_ = line.tag == "BIRT";
     if (line.tag == "NAME" && !has_name_) {
       has_name_ = true;
-      name_.assign(line.value);
+      name_.clear();
+      Keep(name_, line.value);
       joining_ = &name_;
       joining_level_ = 2;
     } else if (line.tag == "SEX" && !has_sex_) {
@@ -136,7 +144,8 @@ void GedcomRecords::TakeIndividualLine(const GedcomLine& line, std::uint64_t num
   if (line.level != 2) return;
   if (in_birth_event_ && !has_birth_ && line.tag == "DATE") {
     has_birth_ = true;
-    birth_.assign(line.value);
+    birth_.clear();
+    Keep(birth_, line.value);
     joining_ = &birth_;
     joining_level_ = 3;
   } else if (family_link_open_ && line.tag == "PEDI") {

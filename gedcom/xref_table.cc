@@ -13,11 +13,15 @@ constexpr unsigned kShift = 32;
 constexpr std::size_t kHeadBytes = sizeof(std::uint64_t);
 constexpr std::uint32_t kLongestCheckedLength = 0xFF;
 constexpr unsigned kLengthShift = 24;
-// Counters up to four million, in at most eight runs, go in arrays: 16 MB at
-// the most for each, the room a file of that many records needs anyway.
+// Counters go in arrays, at most eight, while they stay below four times
+// the names there are (or a few thousand): arrays a few times the size of
+// the table, whatever numbers a file makes up. A larger counter goes in the
+// hash table, and is looked for there when the arrays have grown past it.
 constexpr std::size_t kLongestCounter = 7;
-constexpr std::uint32_t kCounters = 1U << 22;
+constexpr std::size_t kFewestCounters = 4096;
+constexpr std::size_t kCountersPerName = 4;
 constexpr std::size_t kMostRuns = 8;
+constexpr std::uint32_t kNotFound = 0xFFFFFFFF;
 
 // A multiplicative hash eight bytes at a time: cross-references are short,
 // and the table needs spread, not strength.
@@ -74,7 +78,7 @@ std::uint32_t* XrefTable::CounterPlace(std::string_view xref) {
     if (xref[at] < '0' || xref[at] > '9') return nullptr;
     counter = counter * 10 + static_cast<std::uint32_t>(xref[at] - '0');
   }
-  if (counter >= kCounters) return nullptr;
+  if (counter >= std::max(kFewestCounters, kCountersPerName * entries_.size())) return nullptr;
   const std::uint64_t head = Head(xref.substr(0, letters));
   const auto width = static_cast<std::uint32_t>(xref[letters] == '0' ? digits : 0);
   if (last_run_ >= runs_.size() || runs_[last_run_].letters != head ||
@@ -98,12 +102,15 @@ std::uint32_t* XrefTable::CounterPlace(std::string_view xref) {
 
 std::uint32_t XrefTable::Number(std::string_view xref) {
   std::uint32_t* place = CounterPlace(xref);
-  if (place == nullptr) return HashedNumber(xref);
-  if (*place == 0) *place = Add(xref) + 1;
+  if (place == nullptr) return HashedNumber(xref, true);
+  if (*place == 0) {
+    const std::uint32_t hashed = HashedNumber(xref, false);
+    *place = (hashed != kNotFound ? hashed : Add(xref)) + 1;
+  }
   return *place - 1;
 }
 
-std::uint32_t XrefTable::HashedNumber(std::string_view xref) {
+std::uint32_t XrefTable::HashedNumber(std::string_view xref, bool add) {
   const std::uint64_t hash = Hash(xref);
   const std::uint64_t head = Head(xref);
   const std::uint32_t check = Check(xref, hash);
@@ -111,6 +118,7 @@ std::uint32_t XrefTable::HashedNumber(std::string_view xref) {
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     Slot& held = slots_[slot];
     if (held.number == 0) {
+      if (!add) return kNotFound;
       const std::uint32_t number = Add(xref);
       held = {head, check, number + 1};
       // At most three quarters full, so a search ends soon.

@@ -37,7 +37,9 @@ class XrefTable {
   std::uint32_t Add(std::string_view xref);
   // The place in a run of `xref` if it is letters and a counter, else null.
   std::uint32_t* CounterPlace(std::string_view xref);
-  std::uint32_t HashedNumber(std::string_view xref);
+  // The number of `xref` in the hash table, added when `add`; else
+  // 0xFFFFFFFF when it is not there.
+  std::uint32_t HashedNumber(std::string_view xref, bool add);
 
   struct Entry {
     std::uint64_t start;  // where its name starts in text_

@@ -74,6 +74,14 @@ TEST(Individuals, ConcPiecesJoinAsBytesEvenInsideACharacter) {
   EXPECT_EQ(tree.warnings.Count(GedcomWarningKind::kInvalidBytes), 0U);
 }
 
+TEST(Individuals, ANameKeepsItsFirst4096Bytes) {
+  std::string file = "0 HEAD\n0 @I1@ INDI\n1 NAME /" + std::string(3000, 's') + "/\n";
+  for (int i = 0; i < 1000; ++i) file += "2 CONC " + std::string(1000, 'g') + "\n";
+  file += "0 TRLR\n";
+  const GedcomTree tree = ReadText(file);
+  EXPECT_EQ(tree.Name(0), std::string(3000, 's') + ", " + std::string(4096 - 3002, 'g'));
+}
+
 TEST(Individuals, OddLinesAreWarnedAndReadPast) {
   const GedcomTree tree = ReadText(
       "0 HEAD\n\n0 @I1@ INDI\n1 NOTE a note with a raw line break\nthat goes on here\n"

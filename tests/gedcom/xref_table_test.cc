@@ -55,5 +55,13 @@ TEST(XrefTable, StaysRightAsItGrows) {
   EXPECT_EQ(table.size(), 50000U);
 }
 
+TEST(XrefTable, ACounterMetBeforeTheArraysReachItKeepsItsNumber) {
+  XrefTable table;
+  const std::uint32_t far = table.Number("I90000");
+  for (int i = 1; i <= 30000; ++i) table.Number("I" + std::to_string(i));
+  EXPECT_EQ(table.Number("I90000"), far);
+  EXPECT_EQ(table.size(), 30001U);  // I90000 and I1 to I30000, each once
+}
+
 }  // namespace
 }  // namespace tallyroot

@@ -16,16 +16,18 @@ constexpr std::uint32_t kSizeBits = kCutLong - 1;
 }  // namespace
 
 ReadAheadLines::ReadAheadLines(ByteStream& source) : lines_(source) {
-  for (std::size_t i = 0; i < kBatches; ++i) {
-    free_.push_back(std::make_unique<Batch>());
-    free_.back()->buffer = lines_.NewBuffer();
-  }
-  current_ = std::move(free_.back());
-  free_.pop_back();
-  // The first batch on the caller's thread: a small file needs no other.
+  // The first batch on the caller's thread, its lines left in the line
+  // reader's buffer: a small file needs no other batch and no thread.
+  current_ = std::make_unique<Batch>();
   if (!Fill(*current_)) {
     produced_all_ = true;
     return;
+  }
+  current_->buffer = lines_.NewBuffer();
+  lines_.SwapBuffer(current_->buffer);
+  for (std::size_t i = 1; i < kBatches; ++i) {
+    free_.push_back(std::make_unique<Batch>());
+    free_.back()->buffer = lines_.NewBuffer();
   }
   producer_ = std::thread([this] { Produce(); });
 }
@@ -68,7 +70,6 @@ bool ReadAheadLines::Fill(Batch& batch) {
     }
     Add(batch, line);
   }
-  lines_.SwapBuffer(batch.buffer);
   return more;
 }
 
@@ -86,6 +87,7 @@ void ReadAheadLines::Produce() {
     std::exception_ptr failure;
     try {
       more = Fill(*batch);
+      lines_.SwapBuffer(batch->buffer);
     } catch (...) {
       failure = std::current_exception();
     }

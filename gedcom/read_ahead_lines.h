@@ -46,7 +46,9 @@ class ReadAheadLines {
     std::uint64_t first_number = 0;  // lines are numbered one after another
   };
 
-  // Fills `batch` with the next lines; false when the stream has no more.
+  // Fills `batch` with the next lines, which stand in the line reader's
+  // buffer until the caller swaps it into the batch; false when the stream
+  // has no more.
   bool Fill(Batch& batch);
   void Add(Batch& batch, const RawLine& line);
   void Produce();

@@ -67,14 +67,13 @@ enum class Utf16 { kNo, kBigEndian, kLittleEndian };
 // UTF-16 by its mark, or without one by the zero byte beside the "0" of
 // "0 HEAD".
 Utf16 Utf16Of(std::string_view prefix) {
-  if (prefix.starts_with("\xFE\xFF") || prefix.starts_with(std::string_view("\0"
-                                                                            "0",
-                                                                            2))) {
-    return Utf16::kBigEndian;
-  }
-  if (prefix.starts_with("\xFF\xFE") || prefix.starts_with(std::string_view("0\0", 2))) {
-    return Utf16::kLittleEndian;
-  }
+  constexpr std::array<char, 2> kBigEndianZero = {'\0', '0'};
+  constexpr std::array<char, 2> kLittleEndianZero = {'0', '\0'};
+  const auto starts = [prefix](const std::array<char, 2>& bytes) {
+    return prefix.starts_with(std::string_view(bytes.data(), bytes.size()));
+  };
+  if (prefix.starts_with("\xFE\xFF") || starts(kBigEndianZero)) return Utf16::kBigEndian;
+  if (prefix.starts_with("\xFF\xFE") || starts(kLittleEndianZero)) return Utf16::kLittleEndian;
   return Utf16::kNo;
 }
 
@@ -114,8 +113,9 @@ class Reader {
       }
       const GedcomLine line = ParseGedcomLine(bytes);
       if (!line.has_level) {
-        if (!IsBlankLine(bytes))
+        if (!IsBlankLine(bytes)) {
           tree_.warnings.Add(GedcomWarningKind::kLineWithoutLevel, raw.number);
+        }
         continue;
       }
       if (in_head_) TakeHeadLine(line, raw.number);

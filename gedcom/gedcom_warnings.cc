@@ -5,8 +5,8 @@ namespace tallyroot {
 namespace {
 
 struct KindText {
-  const char* one;   // "a link to a record not in the file"
-  const char* many;  // "links to records not in the file"
+  const char* one;   // after "1 ": "link to a record not in the file"
+  const char* many;  // after any other count: "links to records not in the file"
 };
 
 constexpr std::array<KindText, kGedcomWarningKinds> kTexts = {{

@@ -12,7 +12,8 @@ namespace tallyroot {
 namespace {
 
 using made_up::Couple;
-using made_up::kFirstYear;
+using made_up::kLastBirthYear;
+using made_up::kLastDeathYear;
 using made_up::kMen;
 using made_up::kMonths;
 using made_up::kWomen;
@@ -21,9 +22,6 @@ using made_up::Person;
 using made_up::Population;
 using made_up::Random;
 
-// The last year a made-up birth falls in: the family's youngest are born
-// before today, whenever the file is made.
-constexpr int kLastBirthYear = 2024;
 constexpr std::size_t kFlushAt = std::size_t{1} << 20;
 constexpr int kSources = 97;
 constexpr std::size_t kNoteLine = 200;
@@ -92,6 +90,7 @@ class Writer {
 
   void Write() {
     const auto& people = population_.people();
+    for (const Person& person : people) youngest_ = std::max(youngest_, person.generation);
     const auto count = static_cast<std::int32_t>(people.size());
     std::vector<std::int32_t> own_family(people.size(), -1);
     const auto& couples = population_.couples();
@@ -131,6 +130,13 @@ class Writer {
     text_ += "\n1 SUBM @U1@\n0 @U1@ SUBM\n1 NAME A made-up researcher\n";
   }
 
+  // The earliest birth year of generation `generation`: dates count back
+  // from the youngest generation, as the made-up family's do, so that no one
+  // is born or dies after the family was made up.
+  int BirthYear(int generation) const {
+    return kLastBirthYear - kYearsPerGeneration * (youngest_ - generation) - 16;
+  }
+
   std::string_view Spelt(const Spelling& spelling) const {
     return set_ == MadeUpSet::kAnsel ? spelling.ansel : spelling.utf8;
   }
@@ -165,11 +171,11 @@ class Writer {
                                                  : person.surname);
     text_ += given + " /" + surname + "/\n2 GIVN " + given + "\n2 SURN " + surname + "\n";
     if (!random_.Percent(2)) text_ += std::string("1 SEX ") + person.sex + "\n";
-    const int year = std::min(kLastBirthYear, kFirstYear + kYearsPerGeneration * person.generation +
-                                                  static_cast<int>(random_.Below(17)) - 8);
+    const int year = BirthYear(person.generation) + static_cast<int>(random_.Below(17));
     if (random_.Percent(90)) Event("BIRT", year);
-    if (random_.Percent(50) && year + 30 < kLastBirthYear)
-      Event("DEAT", year + 30 + random_.Below(40));
+    const int death = year + 30 + static_cast<int>(random_.Below(55));
+    // The young are still alive.
+    if (random_.Percent(50) && death <= kLastDeathYear) Event("DEAT", death);
     if (person.parents >= 0) {
       text_ += "1 FAMC @F" + std::to_string(person.parents + 1) + "@\n";
       if (random_.Percent(10)) text_ += "2 PEDI birth\n";
@@ -201,10 +207,11 @@ class Writer {
     if (couple.wife >= 0) text_ += "1 WIFE @I" + std::to_string(count - couple.wife) + "@\n";
     const std::int32_t someone = couple.husband >= 0 ? couple.husband : couple.wife;
     if (someone >= 0 && random_.Percent(70)) {
-      const int year = kFirstYear +
-                       kYearsPerGeneration * (population_.people()[someone].generation + 1) -
+      // Some years before their children's generation was born.
+      const int year = BirthYear(population_.people()[someone].generation + 1) -
                        static_cast<int>(random_.Below(6)) - 2;
-      Event("MARR", std::min(kLastBirthYear, year));
+      // The youngest couples married lately, not in the future.
+      Event("MARR", std::min(kLastDeathYear, year));
     }
     for (const std::int32_t child : children) text_ += "1 CHIL @I" + std::to_string(child) + "@\n";
   }
@@ -224,6 +231,7 @@ class Writer {
   int notes_;
   std::ostream& out_;
   std::string text_;
+  int youngest_ = 0;  // the generation of the youngest
 };
 
 }  // namespace

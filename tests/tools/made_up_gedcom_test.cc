@@ -36,10 +36,10 @@ TEST(MadeUpGedcom, WritesTheSameCleanFileOfSoManyPeopleEveryTime) {
     if (tree.fathers[individual] != kNoIndividual || tree.mothers[individual] != kNoIndividual) {
       ++with_parents;
     }
-    // Births before today: no year past 2024.
+    // Births before today: no year past 2020.
     const std::string_view birth = tree.Birth(individual);
     if (birth.size() >= 4) {
-      EXPECT_LE(birth.substr(birth.size() - 4), "2024") << birth;
+      EXPECT_LE(birth.substr(birth.size() - 4), "2020") << birth;
     }
   }
   EXPECT_GT(with_parents, 2500U);

@@ -12,14 +12,15 @@ cd "$(dirname "$0")/.."
 
 # What each folder's files may include, besides their own folder.
 declare -A may_include=(
-  [app]="screen batch count search pedigree console database dates platform"
+  [app]="screen batch count search pedigree console database gedcom dates platform"
   [screen]="count search pedigree console database dates platform"
-  [batch]="count pedigree console database dates platform"
+  [batch]="count pedigree console database gedcom dates platform"
   [count]="pedigree console database dates platform"
   [search]="console database dates platform"
-  [pedigree]="database dates platform"
+  [pedigree]="database gedcom dates platform"
   [console]="platform"
   [database]="dates platform"
+  [gedcom]="platform"
   [dates]=""
   [tools]="pedigree database dates platform"
   [platform]=""
@@ -49,7 +50,7 @@ while IFS= read -r file; do
     done < <(sed -n 's/^#include <\([^>]*[./][^>]*\)>.*/\1/p' "$file")
   fi
 done < <(git ls-files 'app/*' 'screen/*' 'batch/*' 'count/*' 'search/*' 'pedigree/*' 'console/*' \
-  'database/*' 'dates/*' 'platform/*' 'tools/*' | grep -E '\.(cc|h)$')
+  'database/*' 'gedcom/*' 'dates/*' 'platform/*' 'tools/*' | grep -E '\.(cc|h)$')
 
 if ((faults > 0)); then
   echo "$faults include arrows point the wrong way"

@@ -10,7 +10,7 @@ mapfile -t all_sources < <(git ls-files '*.cc' '*.h')
 clang-format --dry-run --Werror "${all_sources[@]}"
 
 mapfile -t program_sources < <(git ls-files 'app/*.cc' 'screen/*.cc' 'batch/*.cc' 'count/*.cc' \
-  'pedigree/*.cc' 'console/*.cc' 'database/*.cc' 'dates/*.cc' 'platform/*.cc' 'search/*.cc' 'tools/*.cc')
+  'pedigree/*.cc' 'console/*.cc' 'database/*.cc' 'gedcom/*.cc' 'dates/*.cc' 'platform/*.cc' 'search/*.cc' 'tools/*.cc')
 printf '%s\n' "${program_sources[@]}" |
   xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
     --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wno-ignored-optimization-argument 2>/dev/null

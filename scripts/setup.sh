@@ -6,8 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# cups-client brings lp, the print spooler's command that "Printer and Screen" uses.
-packages=(g++ cmake make pkgconf libncurses-dev ncurses-base cups-client)
+# cups-client brings lp, the print spooler's command that "Printer and Screen" uses;
+# libutf8proc-dev and libzip-dev the NFC and the GEDZIP archives of GEDCOM files.
+packages=(g++ cmake make pkgconf libncurses-dev ncurses-base cups-client libutf8proc-dev libzip-dev)
 build_options=(-DTALLYROOT_TESTS=OFF -DTALLYROOT_BENCHMARKS=OFF)
 if [ "${1:-}" = "--tests" ]; then
   # dpkg-dev, lintian and man-db build and check the Debian package;

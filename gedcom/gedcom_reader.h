@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "gedcom/gedcom_tree.h"
+#include "platform/byte_stream.h"
+
+namespace tallyroot {
+
+// Reads a GEDCOM file (5.5, 5.5.1, 5.5.5 or 7.0) from `stream` in one pass
+// and in memory that grows with its individuals, not with its notes and
+// sources. The character set from the byte-order mark (UTF-8, UTF-16 by its
+// mark or by its zero bytes), else from HEAD CHAR, else UTF-8. Oddities are
+// counted in the tree's warnings; a stream that does not begin with
+// "0 HEAD" (after an optional byte-order mark) raises GedcomError naming
+// `file_name` and the line.
+GedcomTree ReadGedcom(ByteStream& stream, const std::string& file_name);
+
+// The same for the file at `host_path`, or for the gedcom.ged of the GEDZIP
+// archive it is (found by its content, whatever its name). A file that
+// cannot be opened raises the host's run-time error.
+GedcomTree ReadGedcomFile(const std::string& host_path);
+
+}  // namespace tallyroot

@@ -1,0 +1,169 @@
+#include "gedcom/line_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tallyroot {
+
+namespace {
+
+constexpr std::size_t kAsciiBlock = 64;
+constexpr unsigned char kFirstHigh = 0x80;
+
+}  // namespace
+
+LineReader::LineReader(ByteStream& source, std::size_t longest)
+    : source_(source),
+      longest_(longest),
+      buffer_(std::make_unique_for_overwrite<char[]>(kChunk + longest)),
+      capacity_(kChunk + longest) {}
+
+bool LineReader::Refill() {
+  if (at_end_) return false;
+  if (start_ > 0) {
+    std::memmove(buffer_.get(), buffer_.get() + start_, end_ - start_);
+    end_ -= start_;
+    start_ = 0;
+  }
+  lf_known_ = cr_known_ = high_known_ = false;
+  const std::size_t got = source_.Read(buffer_.get() + end_, capacity_ - end_);
+  if (got == 0) {
+    at_end_ = true;
+    return false;
+  }
+  end_ += got;
+  return true;
+}
+
+std::size_t LineReader::FindLineEnd() {
+  // Each of the two searches goes over the buffer once however the line ends
+  // mix: a found position is kept until the line start passes it.
+  const char* data = buffer_.get();
+  if (!lf_known_ || next_lf_ < start_) {
+    const void* lf = std::memchr(data + start_, '\n', end_ - start_);
+    next_lf_ = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : end_;
+    lf_known_ = true;
+  }
+  if (!cr_known_ || next_cr_ < start_) {
+    const void* cr = std::memchr(data + start_, '\r', end_ - start_);
+    next_cr_ = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : end_;
+    cr_known_ = true;
+  }
+  return std::min(next_lf_, next_cr_);
+}
+
+bool LineReader::AsciiUpTo(std::size_t stop) {
+  if (!high_known_ || next_high_ < start_) {
+    // Most of a file is ASCII: 64 bytes at a time, which the compiler turns
+    // into vector instructions.
+    const char* data = buffer_.get();
+    std::size_t at = start_;
+    while (at + kAsciiBlock <= end_) {
+      unsigned char any = 0;
+      for (std::size_t byte = 0; byte < kAsciiBlock; ++byte) {
+        any |= static_cast<unsigned char>(data[at + byte]);
+      }
+      if (any >= kFirstHigh) break;
+      at += kAsciiBlock;
+    }
+    while (at < end_ && static_cast<unsigned char>(data[at]) < kFirstHigh) ++at;
+    next_high_ = at;
+    high_known_ = true;
+  }
+  return stop <= next_high_;
+}
+
+bool LineReader::NextWhole(RawLine& line) {
+  if (after_cr_) {
+    if (start_ == end_) return false;
+    if (buffer_[start_] == '\n') ++start_;
+    after_cr_ = false;
+  }
+  if (start_ >= end_) return false;
+  const std::size_t stop = FindLineEnd();
+  if (stop == end_) return false;
+  const std::string_view piece(buffer_.get() + start_, stop - start_);
+  ++number_;
+  line.number = number_;
+  line.cut_long = piece.size() > longest_;
+  line.bytes = piece.substr(0, longest_);
+  line.ended = true;
+  line.ascii = AsciiUpTo(stop);
+  after_cr_ = buffer_[stop] == '\r';
+  start_ = stop + 1;
+  return true;
+}
+
+std::unique_ptr<char[]> LineReader::NewBuffer() const {
+  return std::make_unique_for_overwrite<char[]>(capacity_);
+}
+
+void LineReader::SwapBuffer(std::unique_ptr<char[]>& buffer) {
+  std::copy(buffer_.get() + start_, buffer_.get() + end_, buffer.get());
+  std::swap(buffer, buffer_);
+  end_ -= start_;
+  start_ = 0;
+  lf_known_ = cr_known_ = high_known_ = false;
+}
+
+bool LineReader::Next(RawLine& line) {
+  if (NextWhole(line)) return true;
+  line.cut_long = false;
+  line.ended = true;
+  long_line_.clear();
+  bool long_line = false;  // the start of this line is already in long_line_
+  std::uint64_t length = 0;
+  // The line in long_line_ with `piece`, its last part, or `piece` alone.
+  const auto finish = [&](std::string_view piece) {
+    ++number_;
+    line.number = number_;
+    if (long_line) {
+      Keep(piece);
+      line.cut_long = length + piece.size() > longest_;
+      line.bytes = long_line_;
+    } else {
+      line.cut_long = piece.size() > longest_;
+      line.bytes = piece.substr(0, longest_);
+    }
+    return true;
+  };
+  for (;;) {
+    if (after_cr_) {
+      if (start_ == end_ && !Refill()) return false;
+      if (buffer_[start_] == '\n') ++start_;
+      after_cr_ = false;
+      continue;
+    }
+    const std::size_t stop = start_ < end_ ? FindLineEnd() : end_;
+    if (stop < end_) {
+      const std::string_view piece(buffer_.get() + start_, stop - start_);
+      line.ascii = !long_line && AsciiUpTo(stop);
+      after_cr_ = buffer_[stop] == '\r';
+      start_ = stop + 1;
+      return finish(piece);
+    }
+    // No line end in the buffer: a line too long for it is kept in part and
+    // read past.
+    if (end_ - start_ >= longest_) {
+      const std::string_view piece(buffer_.get() + start_, end_ - start_);
+      Keep(piece);
+      length += piece.size();
+      long_line = true;
+      start_ = end_;
+    }
+    if (!Refill()) {
+      if (start_ == end_ && !long_line) return false;
+      line.ended = false;
+      line.ascii = false;
+      const std::string_view piece(buffer_.get() + start_, end_ - start_);
+      start_ = end_;
+      return finish(piece);
+    }
+  }
+}
+
+void LineReader::Keep(std::string_view piece) {
+  long_line_.append(piece.substr(0, longest_ - std::min(longest_, long_line_.size())));
+}
+
+}  // namespace tallyroot

@@ -1,5 +1,6 @@
 #include "batch/batch_formats.h"
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -157,8 +158,9 @@ const std::string& PossibleAncestors::For(std::int16_t generation) {
   return text_;
 }
 
-std::string PercentText(std::int16_t generation, std::int32_t lines) {
-  return Trimmed(FormatUsing(kPercentTemplate, PercentOfPossible(generation, lines)));
+std::string PercentText(std::int16_t generation, const LineCount& lines) {
+  const double percent = std::ldexp(lines.Approximate() * 100.0, -(generation - 1));
+  return Trimmed(FormatUsing(kPercentTemplate, percent));
 }
 
 std::string BirthText(const IndividualRecord& individual) {

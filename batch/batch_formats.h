@@ -56,7 +56,7 @@ class PossibleAncestors {
 };
 
 // The report's percentage for a generation, without its leading blanks.
-std::string PercentText(std::int16_t generation, std::int32_t lines);
+std::string PercentText(std::int16_t generation, const LineCount& lines);
 
 // The birth date as the individual form shows it, without blanks around it,
 // in UTF-8.

@@ -52,8 +52,8 @@ std::string Text(double x, double y, const std::string& text, const std::string&
 }
 
 // "1 line", "2 lines".
-std::string Counted(std::int64_t count, const char* one, const char* many) {
-  return Grouped(count) + " " + (count == 1 ? one : many);
+std::string Counted(const LineCount& count, const char* one, const char* many) {
+  return GroupedDigits(count.Decimal()) + " " + (count == 1 ? one : many);
 }
 
 // A generation's places as digits while they are short, else as 2^n.
@@ -169,8 +169,8 @@ class SvgSink final : public BatchSink {
     std::string row = Text(kMargin, bar_top + 11, "Gen. " + Grouped(figures.generation));
     const double places = std::ldexp(1.0, figures.generation - 1);
     const double parts[] = {static_cast<double>(figures.new_individuals),
-                            static_cast<double>(figures.lines - figures.new_individuals),
-                            static_cast<double>(figures.missing_parents)};
+                            (figures.lines - figures.new_individuals).Approximate(),
+                            figures.missing_parents.Approximate()};
     const char* const colours[] = {kNewColour, kBeforeColour, kUnknownColour};
     row += Rect(kBarsLeft, bar_top, kBarsWidth, kBarHeight, Fill(kEndedColour));
     double x = kBarsLeft;
@@ -182,13 +182,13 @@ class SvgSink final : public BatchSink {
       x = std::min<double>(x + width, kBarsLeft + kBarsWidth);
     }
     row += Rect(kBarsLeft, bar_top, kBarsWidth, kBarHeight, Outline());
-    const std::int32_t before = figures.lines - figures.new_individuals;
+    const LineCount before = figures.lines - figures.new_individuals;
     row += Text(kBarsLeft, bar_top + kBarHeight + 12,
                 PlacesText(figures.generation, possible_) +
                     " places: " + Counted(figures.lines, "line", "lines") + " (" +
-                    Grouped(figures.new_individuals) + " new, " + Grouped(before) +
-                    " reached before), " + Grouped(figures.missing_parents) + " parent unknown, " +
-                    GroupedDigits(LineEndedText(figures)) + " line ended",
+                    Grouped(figures.new_individuals) + " new, " + GroupedDigits(before.Decimal()) +
+                    " reached before), " + GroupedDigits(figures.missing_parents.Decimal()) +
+                    " parent unknown, " + GroupedDigits(LineEndedText(figures)) + " line ended",
                 "font-size=\"10\"");
     return row;
   }

@@ -43,7 +43,7 @@ constexpr Field<WallRow> kWallFields[] = {
     {{"generation", "Gen.", ValueKind::kNumber},
      [](const WallRow& row) { return std::to_string(row.wall.generation); }},
     {{"lines", "Lines", ValueKind::kNumber},
-     [](const WallRow& row) { return std::to_string(row.wall.lines); }},
+     [](const WallRow& row) { return row.wall.lines.Decimal(); }},
     {{"sosa", "Sosa", ValueKind::kNumber}, [](const WallRow& row) { return row.wall.sosa; }},
     {{"weight", "Weight", ValueKind::kNumber}, [](const WallRow& row) { return row.wall.weight; }},
 };

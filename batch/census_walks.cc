@@ -35,7 +35,7 @@ Outcome WalkOf(SnapshotPedigreeSource& source, PedigreeTables& tables, std::int3
   PedigreeFigures figures;
   Outcome outcome;
   try {
-    WalkPedigree(source, rin, highest_rin, PedigreeOptions{}, tables, figures);
+    WalkPedigree(source, rin, StemholdLimits{highest_rin}, PedigreeOptions{}, tables, figures);
   } catch (const RunTimeError& error) {
     // The row says how its walk ended; the census goes on with the next.
     outcome.error = error.number;

@@ -13,7 +13,7 @@ namespace tallyroot {
 // are fields of their own, as the forms that show them choose their order.
 inline constexpr Field<WalkTotals> kTotalLines = {
     {"lines", "Lines", ValueKind::kNumber},
-    [](const WalkTotals& totals) { return std::to_string(totals.lines); }};
+    [](const WalkTotals& totals) { return totals.lines.Decimal(); }};
 inline constexpr Field<WalkTotals> kTotalDifferent = {
     {"different", "Different", ValueKind::kNumber},
     [](const WalkTotals& totals) { return std::to_string(totals.different); }};
@@ -53,8 +53,7 @@ struct GenerationRow {
 inline constexpr Field<GenerationRow> kGenerationFields[] = {
     {NumberKey("generation"),
      [](const GenerationRow& row) { return std::to_string(row.figures.generation); }},
-    {NumberKey("lines"),
-     [](const GenerationRow& row) { return std::to_string(row.figures.lines); }},
+    {NumberKey("lines"), [](const GenerationRow& row) { return row.figures.lines.Decimal(); }},
     {NumberKey("possible"), [](const GenerationRow& row) { return row.possible; }},
     {NumberKey("percent"),
      [](const GenerationRow& row) {
@@ -62,17 +61,16 @@ inline constexpr Field<GenerationRow> kGenerationFields[] = {
      }},
     {NumberKey("different"),
      [](const GenerationRow& row) { return std::to_string(row.figures.different); }},
-    {NumberKey("repeats"),
-     [](const GenerationRow& row) { return std::to_string(row.figures.repeats); }},
+    {NumberKey("repeats"), [](const GenerationRow& row) { return row.figures.repeats.Decimal(); }},
     {NumberKey("missing_parents"),
-     [](const GenerationRow& row) { return std::to_string(row.figures.missing_parents); }},
+     [](const GenerationRow& row) { return row.figures.missing_parents.Decimal(); }},
     {NumberKey("new"),
      [](const GenerationRow& row) { return std::to_string(row.figures.new_individuals); }},
     {NumberKey("line_ended"), [](const GenerationRow& row) { return LineEndedText(row.figures); }},
     {NumberKey("father_side"),
-     [](const GenerationRow& row) { return std::to_string(row.figures.father_side); }},
+     [](const GenerationRow& row) { return row.figures.father_side.Decimal(); }},
     {NumberKey("mother_side"),
-     [](const GenerationRow& row) { return std::to_string(row.figures.mother_side); }},
+     [](const GenerationRow& row) { return row.figures.mother_side.Decimal(); }},
 };
 
 // An individual's row of --list.

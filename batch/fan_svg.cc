@@ -308,8 +308,8 @@ class FanDrawing {
 
   std::vector<std::string> CaptionLines() const {
     const WalkTotals& totals = caption_.totals;
-    const auto counted = [](std::int64_t count, const char* one, const char* many) {
-      return Grouped(count) + " " + (count == 1 ? one : many);
+    const auto counted = [](const LineCount& count, const char* one, const char* many) {
+      return GroupedDigits(count.Decimal()) + " " + (count == 1 ? one : many);
     };
     return {
         "Counted " + caption_.subject.date + ": " +

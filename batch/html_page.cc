@@ -130,7 +130,7 @@ class HtmlSink final : public BatchSink {
       html += "<p class=\"note\">" + Xml(note) + "</p>\n";
     }
     const std::pair<const char*, std::string> measures[] = {
-        {"Lines of descent", Grouped(totals.lines)},
+        {"Lines of descent", GroupedDigits(totals.lines.Decimal())},
         {"Different ancestors", Grouped(totals.different)},
         {"Last generation", Grouped(totals.last_generation)},
         {"Equivalent complete generations", totals.ecg},

@@ -7,7 +7,7 @@ namespace tallyroot {
 
 AncestorTally::AncestorTally(TallySink& sink, PedigreeSource& source, std::int32_t rin,
                              bool lines_per_rin, bool rank_walls)
-    : sink_(sink), engine_(source, rin, rank_walls, tables_, figures_) {
+    : sink_(sink), engine_(source, rin, rank_walls, true, tables_, figures_) {
   if (lines_per_rin) lines_per_rin_.assign(RinSet::kCapacity, 0);
 }
 
@@ -25,7 +25,8 @@ void AncestorTally::GenerationComplete(std::int16_t generation, std::int32_t cou
     for (const PedigreeMember& member : engine_.members()) {
       const auto rin = static_cast<std::int16_t>(member.rin);
       generation_.Insert(rin);
-      lines_per_rin_[static_cast<std::size_t>(rin)] = static_cast<std::int32_t>(member.lines);
+      lines_per_rin_[static_cast<std::size_t>(rin)] =
+          static_cast<std::int32_t>(member.lines.Small());
     }
   }
   sink_.Generation(figures_.generations.back(), generation_, lines_per_rin_);

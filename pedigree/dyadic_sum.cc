@@ -80,6 +80,19 @@ void DyadicSum::AddAt(std::int64_t index, std::uint64_t amount) {
   }
 }
 
+void DyadicSum::Add(const LineCount& count, int exponent) {
+  if (count.IsSmall() && count.Small() <= UINT32_MAX) {
+    Add(static_cast<std::uint32_t>(count.Small()), exponent);
+    return;
+  }
+  // The most significant word first: terms then come at ever larger
+  // exponents, as Add expects.
+  const std::vector<std::uint32_t> words = count.Words();
+  for (std::size_t at = words.size(); at-- > 0;) {
+    Add(words[at], exponent - kWordBits * static_cast<int>(at));
+  }
+}
+
 void DyadicSum::Add(std::uint32_t value, int exponent) {
   if (exponent == 0) {
     whole_ += value;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pedigree/line_count.h"
+
 namespace tallyroot {
 
 // An exact sum of terms value * 2^-exponent, as the pedigree measures add
@@ -15,6 +17,9 @@ class DyadicSum {
  public:
   // Adds value * 2^-exponent; exponent >= 0.
   void Add(std::uint32_t value, int exponent);
+  // Adds count * 2^-exponent, a word at a time; count at most 2^exponent,
+  // as are the lines of generation exponent + 1.
+  void Add(const LineCount& count, int exponent);
   // The sum divided by two, exactly: what a parent's terms weigh one
   // generation further from the start.
   [[nodiscard]] DyadicSum Halved() const;

@@ -30,8 +30,14 @@ std::size_t PedigreeTables::Slot(std::int32_t rin) const {
 }
 
 PedigreeEngine::PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool rank_walls,
-                               PedigreeTables& tables, PedigreeFigures& figures)
-    : source_(source), rin_(rin), rank_walls_(rank_walls), figures_(figures), tables_(tables) {
+                               bool lines_in_32_bits, PedigreeTables& tables,
+                               PedigreeFigures& figures)
+    : source_(source),
+      rin_(rin),
+      rank_walls_(rank_walls),
+      lines_in_32_bits_(lines_in_32_bits),
+      figures_(figures),
+      tables_(tables) {
   figures_ = PedigreeFigures{};
   figures_.totals.ending = WalkEnding::kError;
   if (++tables_.walk == 0) {
@@ -64,7 +70,7 @@ bool PedigreeEngine::Start() {
   return true;
 }
 
-std::int32_t PedigreeEngine::FollowParents() {
+const LineCount& PedigreeEngine::FollowParents() {
   ReadParents();
   return Gather();
 }
@@ -106,7 +112,7 @@ Parents PedigreeEngine::FatherAndMother(const PedigreeMember& member) const {
   return FatherAndMotherBySex(member.parents, sex(member.parents[0]), sex(member.parents[1]));
 }
 
-std::int32_t PedigreeEngine::Gather() {
+const LineCount& PedigreeEngine::Gather() {
   const auto generation = static_cast<std::int16_t>(last_generation() + 1);
   const bool first = generation == 2;
   // Father and mother are told apart in generation 2 for the halves, and
@@ -150,8 +156,8 @@ std::int32_t PedigreeEngine::Gather() {
       place(mother, 1);
     }
   }
-  std::int64_t lines = 0;
-  std::int64_t father_lines = 0;
+  LineCount lines;
+  LineCount father_lines;
   for (const PedigreeMember& member : next_) {
     lines += member.lines;
     father_lines += member.father_lines;
@@ -163,19 +169,21 @@ std::int32_t PedigreeEngine::Gather() {
     if (member.rin != rin_) ++figures.new_individuals;
   }
   // The list walk counts its entries in 32 bits.
-  if (lines > kMostLines) RaiseError(kOverflow);
+  if (lines_in_32_bits_ && lines > kMostLines) RaiseError(kOverflow);
 
-  figures.lines = static_cast<std::int32_t>(lines);
   figures.different = static_cast<std::int32_t>(next_.size());
-  figures.repeats = figures.lines - figures.different;
-  figures.father_side = static_cast<std::int32_t>(father_lines);
-  figures.mother_side = figures.lines - figures.father_side;
-  next_figures_ = figures;
-  return figures.lines;
+  figures.repeats = lines - figures.different;
+  figures.mother_side = lines - father_lines;
+  figures.lines = std::move(lines);
+  figures.father_side = std::move(father_lines);
+  next_figures_ = std::move(figures);
+  return next_figures_.lines;
 }
 
 void PedigreeEngine::Accept() {
-  if (figures_.totals.lines > kMostLines - next_figures_.lines) RaiseError(kOverflow);
+  if (lines_in_32_bits_ && figures_.totals.lines + next_figures_.lines > kMostLines) {
+    RaiseError(kOverflow);
+  }
   // A generation's walls count once the next one is shown, so that after an
   // error they cover the same generations however the walk is driven.
   for (const std::size_t place : walls_gathered_) CountWall(place);
@@ -196,18 +204,15 @@ void PedigreeEngine::UpdateTotals(const GenerationFigures& generation) {
   totals.lines += generation.lines;
   totals.different = reached_;
   totals.last_generation = generation.generation;
-  ecg_.Add(static_cast<std::uint32_t>(generation.lines), g - 1);
-  // 2^(g-1) places fit the 32-bit count only up to generation 31.
-  constexpr int kDeepestFull = 31;
-  complete_so_far_ =
-      complete_so_far_ && g <= kDeepestFull && generation.lines == std::int64_t{1} << (g - 1);
+  ecg_.Add(generation.lines, g - 1);
+  complete_so_far_ = complete_so_far_ && generation.lines == LineCount::PowerOfTwo(g - 1);
   if (complete_so_far_) totals.complete_generations = g - 1;
   if (g >= kFirstCompletenessGeneration && g <= kLastCompletenessGeneration) {
     // P = (1/4) sum of side / 2^(g-2) = (sum of side * 2^(6-g)) / 64; with A
     // and B those sums, 2PM / (P + M) = AB / (32 (A + B)).
     const int weight = kLastCompletenessGeneration - g;
-    completeness_[0] += std::int64_t{generation.father_side} << weight;
-    completeness_[1] += std::int64_t{generation.mother_side} << weight;
+    completeness_[0] += static_cast<std::int64_t>(generation.father_side.Small()) << weight;
+    completeness_[1] += static_cast<std::int64_t>(generation.mother_side.Small()) << weight;
   }
 }
 
@@ -242,7 +247,7 @@ void PedigreeEngine::CountWall(std::size_t place) {
   walls_[at].lines += member.lines;
   if (rank_walls_) {
     for (int i = 0; i < missing; ++i) {
-      wall_ranks_[at].weight.Add(static_cast<std::uint32_t>(member.lines), last_generation());
+      wall_ranks_[at].weight.Add(member.lines, last_generation());
     }
   }
 }
@@ -259,7 +264,8 @@ void PedigreeEngine::Finish(WalkEnding ending) {
   totals.ecg = ecg_.Fixed(kPlaces);
   const auto [father, mother] = completeness_;
   constexpr std::int64_t kHalfScale = 32;
-  totals.pci4 = RatioText(father * mother, kHalfScale * (father + mother), kPlaces);
+  totals.pci4 = RatioText(static_cast<std::uint64_t>(father * mother),
+                          static_cast<std::uint64_t>(kHalfScale * (father + mother)), kPlaces);
   totals.collapse = RatioText(totals.lines - totals.different, totals.lines, kPlaces);
   if (rank_walls_) RankWalls();
 }

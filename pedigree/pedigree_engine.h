@@ -6,6 +6,7 @@
 
 #include "pedigree/big_natural.h"
 #include "pedigree/dyadic_sum.h"
+#include "pedigree/line_count.h"
 #include "pedigree/parents.h"
 #include "pedigree/pedigree_figures.h"
 #include "pedigree/pedigree_source.h"
@@ -17,9 +18,9 @@ struct PedigreeMember {
   std::int32_t rin = 0;
   char sex = 0;  // read where father and mother must be told apart
   bool parents_known = false;
-  Parents parents{};              // once known
-  std::int64_t lines = 0;         // the places it holds in this generation
-  std::int64_t father_lines = 0;  // those in the father's half
+  Parents parents{};         // once known
+  LineCount lines{};         // the places it holds in this generation
+  LineCount father_lines{};  // those in the father's half
 };
 
 // Where each individual stands in a walk, by RIN: owned by the caller, so
@@ -56,9 +57,11 @@ struct PedigreeTables {
 class PedigreeEngine {
  public:
   // Counts the ancestors of `rin` into `figures`; with `rank_walls`, also
-  // each brick wall's Sosa number and weight.
-  PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool rank_walls, PedigreeTables& tables,
-                 PedigreeFigures& figures);
+  // each brick wall's Sosa number and weight. With `lines_in_32_bits`, as
+  // the list walk of a Stemhold database counts them, lines past 32 bits
+  // raise an overflow; else they are exact at any size.
+  PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool rank_walls, bool lines_in_32_bits,
+                 PedigreeTables& tables, PedigreeFigures& figures);
   ~PedigreeEngine();
   PedigreeEngine(const PedigreeEngine&) = delete;
   PedigreeEngine& operator=(const PedigreeEngine&) = delete;
@@ -68,14 +71,14 @@ class PedigreeEngine {
   bool Start();
   // Reads the parents of the last generation shown and gathers them into the
   // next one; gives its lines, 0 when it is empty. Raises an overflow when
-  // they pass 32 bits.
-  std::int32_t FollowParents();
+  // they pass 32 bits and lines are counted in 32 bits.
+  const LineCount& FollowParents();
   // The parents of `rin`, a member of the last generation shown, as a walk
   // beside the engine read them: FollowParents takes them instead of
   // reading them again.
   void KnownParents(std::int32_t rin, const Parents& parents);
   // The generation FollowParents gathered is shown. Raises an overflow when
-  // the total passes 32 bits.
+  // the total passes 32 bits and lines are counted in 32 bits.
   void Accept();
   // The walk has ended: the totals' decimals and the brick walls are worked
   // out. Brick walls cover the generations shown; after an error (kError)
@@ -94,7 +97,7 @@ class PedigreeEngine {
     std::int32_t rin = 0;
     MissingParent missing = MissingParent::kBoth;
     std::int16_t generation = 0;
-    std::int64_t lines = 0;
+    LineCount lines;
   };
   // What ranking a wall takes, kept beside walls_ only when they are ranked.
   struct WallRank {
@@ -103,7 +106,7 @@ class PedigreeEngine {
   };
 
   // Gathers the parents of the current generation's members into the next.
-  std::int32_t Gather();
+  const LineCount& Gather();
   // The places of each member of the current generation with a missing
   // parent, added to its wall; CountWall for the one at `place`.
   void CountWalls();
@@ -122,6 +125,7 @@ class PedigreeEngine {
   PedigreeSource& source_;
   std::int32_t rin_;
   bool rank_walls_;
+  bool lines_in_32_bits_;
   PedigreeFigures& figures_;
   Parents start_parents_{};
   PedigreeTables& tables_;
@@ -141,7 +145,7 @@ class PedigreeEngine {
   DyadicSum ecg_;
   bool complete_so_far_ = true;
   // Filled places of generations 3 to 6 in the father's and the mother's
-  // half, each weighted by 2^(6-g).
+  // half, each weighted by 2^(6-g): at most 32 each, however deep the walk.
   std::array<std::int64_t, 2> completeness_{};
 };
 

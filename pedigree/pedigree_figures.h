@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "pedigree/line_count.h"
+
 namespace tallyroot {
 
 // One generation g (2 and up) of a walk. Places are Sosa numbers: the start
@@ -11,19 +13,19 @@ namespace tallyroot {
 // generation g has 2^(g-1) places.
 struct GenerationFigures {
   std::int16_t generation = 0;
-  std::int32_t lines = 0;      // lines of descent: the count the report shows
+  LineCount lines;             // lines of descent: the count the report shows
   std::int32_t different = 0;  // different individuals among those lines
-  std::int32_t repeats = 0;    // lines - different
+  LineCount repeats;           // lines - different
   // Parent places of the previous generation's lines that hold nobody (a
   // missing or invalid parent, or the parents of a deleted individual, which
   // the walk does not follow).
-  std::int64_t missing_parents = 0;
+  LineCount missing_parents;
   // Different individuals met in no earlier generation (the start included).
   std::int32_t new_individuals = 0;
   // Lines in the father's half of the places (2^(g-1) to 3 * 2^(g-2) - 1)
   // and in the mother's half.
-  std::int32_t father_side = 0;
-  std::int32_t mother_side = 0;
+  LineCount father_side;
+  LineCount mother_side;
   bool operator==(const GenerationFigures&) const = default;
 };
 
@@ -32,16 +34,12 @@ struct GenerationFigures {
 // than kept, as its digits grow with the generation.
 std::string LineEndedText(const GenerationFigures& figures);
 
-// numerator / denominator with `places` decimals, rounded to the nearest,
-// halves up; 0 when the denominator is.
-std::string RatioText(std::int64_t numerator, std::int64_t denominator, int places);
-
 // How a walk ended.
 enum class WalkEnding { kComplete, kLoop, kError };
 
 // The measures of one starting individual over the generations shown.
 struct WalkTotals {
-  std::int32_t lines = 0;            // the report's total
+  LineCount lines;                   // the report's total
   std::int32_t different = 0;        // each individual of the walk counted once
   std::int16_t last_generation = 1;  // the starting individual alone is generation 1
   WalkEnding ending = WalkEnding::kComplete;
@@ -54,6 +52,9 @@ struct WalkTotals {
   std::string collapse = "0.000000";      // 1 - different / lines
   // Individuals (the start included) with a missing father or mother.
   std::int32_t brick_walls = 0;
+  // After a loop found in a source without the Stemhold bound, one
+  // individual of the cycle; 0 otherwise.
+  std::int32_t looping = 0;
   bool operator==(const WalkTotals&) const = default;
 };
 
@@ -66,7 +67,7 @@ struct BrickWall {
   std::int32_t rin = 0;
   MissingParent missing = MissingParent::kBoth;
   std::int16_t generation = 0;  // the first generation it stands in
-  std::int64_t lines = 0;       // the places it holds in all generations shown
+  LineCount lines;              // the places it holds in all generations shown
   std::string sosa;             // its smallest Sosa number, exact decimal digits
   // Missing parents times the sum over its places in generation g of 2^-g:
   // how much ecg rises when they are found. 15 significant digits.

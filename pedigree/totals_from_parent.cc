@@ -12,14 +12,14 @@ constexpr int kPlaces = 6;
 CompleteTotals TotalsOfCompleteWalk(const PedigreeFigures& figures) {
   CompleteTotals complete{figures.totals, {}};
   for (const GenerationFigures& generation : figures.generations) {
-    complete.ecg.Add(static_cast<std::uint32_t>(generation.lines), generation.generation - 1);
+    complete.ecg.Add(generation.lines, generation.generation - 1);
   }
   return complete;
 }
 
 std::optional<CompleteTotals> TotalsThroughOneParent(const CompleteTotals& parent) {
   const WalkTotals& above = parent.totals;
-  if (above.lines == std::numeric_limits<std::int32_t>::max() ||
+  if (above.lines >= std::numeric_limits<std::int32_t>::max() ||
       above.last_generation + 1 >= std::numeric_limits<std::int16_t>::max()) {
     return std::nullopt;
   }

@@ -3,29 +3,41 @@
 #include <limits>
 
 #include "pedigree/ancestry_loop.h"
+#include "pedigree/first_loop.h"
 #include "pedigree/pedigree_engine.h"
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
 
-// The list walk's loop, with the engine in place of the lists: the same
-// stopping generation, the same loop check at the same generation, the
-// same overflows, and reads in the order the list walk makes them.
-void WalkPedigree(PedigreeSource& source, std::int32_t rin, std::int32_t highest_rin,
+void WalkPedigree(PedigreeSource& source, std::int32_t rin, const StemholdLimits& limits,
                   const PedigreeOptions& options, PedigreeFigures& figures) {
   PedigreeTables tables(kStemholdPeople);
-  WalkPedigree(source, rin, highest_rin, options, tables, figures);
+  WalkPedigree(source, rin, limits, options, tables, figures);
 }
 
-void WalkPedigree(PedigreeSource& source, std::int32_t rin, std::int32_t highest_rin,
-                  const PedigreeOptions& options, PedigreeTables& tables,
-                  PedigreeFigures& figures) {
-  PedigreeEngine engine(source, rin, options.rank_walls, tables, figures);
+// With Stemhold limits, the list walk's loop with the engine in place of the
+// lists: the same stopping generation, the same loop check at the same
+// generation, the same overflows, and reads in the order the list walk
+// makes them. Without them, the first loop is found before the walk, which
+// then stops at its generation.
+void WalkPedigree(PedigreeSource& source, std::int32_t rin,
+                  const std::optional<StemholdLimits>& limits, const PedigreeOptions& options,
+                  PedigreeTables& tables, PedigreeFigures& figures) {
+  PedigreeEngine engine(source, rin, options.rank_walls, limits.has_value(), tables, figures);
   const auto progress = [&] {
     if (options.progress) options.progress(engine.last_generation(), figures.totals.lines);
   };
   try {
+    std::optional<FirstLoop> first_loop;
+    if (!limits) first_loop = FindFirstLoop(source, rin);
+    const auto loops_at = [&](std::int64_t generation) {
+      if (!first_loop || first_loop->generation != generation) return false;
+      engine.Finish(WalkEnding::kLoop);
+      figures.totals.looping = first_loop->individual;
+      return true;
+    };
+    if (loops_at(2)) return;
     if (!engine.Start()) {
       engine.Finish(WalkEnding::kComplete);
       return;
@@ -35,9 +47,12 @@ void WalkPedigree(PedigreeSource& source, std::int32_t rin, std::int32_t highest
     for (;;) {
       const std::int16_t last = engine.last_generation();
       if (last == std::numeric_limits<std::int16_t>::max()) RaiseError(kOverflow);
-      const std::int32_t count = engine.FollowParents();
+      const LineCount& count = engine.FollowParents();
       if (count == 0) break;
-      if (!loop_checked && CallsForLoopCheck(last + 1, count, highest_rin)) {
+      if (loops_at(last + 1)) return;
+      if (limits && !loop_checked &&
+          CallsForLoopCheck(last + 1, static_cast<std::int32_t>(count.Small()),
+                            limits->highest_rin)) {
         loop_checked = true;
         if (AncestryLoops(source, engine.start_parents())) {
           engine.Finish(WalkEnding::kLoop);

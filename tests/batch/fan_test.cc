@@ -242,7 +242,7 @@ TEST(FanChart, CountsEveryRingAsTheWalkDoesForAnyShape) {
     const DatabaseSnapshot snapshot(database.DatabaseFolder());
     SnapshotPedigreeSource source(snapshot);
     PedigreeFigures figures;
-    WalkPedigree(source, 1, snapshot.highest_rin(), PedigreeOptions{}, figures);
+    WalkPedigree(source, 1, StemholdLimits{snapshot.highest_rin()}, PedigreeOptions{}, figures);
     // Every place of every generation drawn is one wedge; where the count
     // stops, at a loop, so does the fan.
     const std::int16_t drawn = std::min<std::int16_t>(

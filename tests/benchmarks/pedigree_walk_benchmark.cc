@@ -58,7 +58,7 @@ void BM_MemoryWalk(benchmark::State& state) {
     const DatabaseSnapshot snapshot(folder);
     SnapshotPedigreeSource source(snapshot);
     PedigreeFigures figures;
-    WalkPedigree(source, 1, snapshot.highest_rin(), PedigreeOptions{}, figures);
+    WalkPedigree(source, 1, StemholdLimits{snapshot.highest_rin()}, PedigreeOptions{}, figures);
     benchmark::DoNotOptimize(figures.totals.lines);
     peak = std::max(peak, heap_peak - before);
   }

@@ -226,7 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PedigreeFigures memory;
     std::optional<int> memory_error;
     try {
-      WalkPedigree(in_memory, rin, highest, options, memory);
+      WalkPedigree(in_memory, rin, StemholdLimits{highest}, options, memory);
     } catch (const RunTimeError& error) {
       memory_error = error.number;
     }

@@ -59,22 +59,22 @@ std::string MissingText(MissingParent missing) {
 Walked Describe(const PedigreeFigures& figures) {
   Walked walked;
   for (const GenerationFigures& g : figures.generations) {
-    walked.generations.push_back(
-        std::to_string(g.generation) + ": lines " + std::to_string(g.lines) + " different " +
-        std::to_string(g.different) + " repeats " + std::to_string(g.repeats) + " missing " +
-        std::to_string(g.missing_parents) + " ended " + LineEndedText(g) + " new " +
-        std::to_string(g.new_individuals) + " halves " + std::to_string(g.father_side) + "+" +
-        std::to_string(g.mother_side));
+    walked.generations.push_back(std::to_string(g.generation) + ": lines " + g.lines.Decimal() +
+                                 " different " + std::to_string(g.different) + " repeats " +
+                                 g.repeats.Decimal() + " missing " + g.missing_parents.Decimal() +
+                                 " ended " + LineEndedText(g) + " new " +
+                                 std::to_string(g.new_individuals) + " halves " +
+                                 g.father_side.Decimal() + "+" + g.mother_side.Decimal());
   }
   const WalkTotals& t = figures.totals;
   walked.totals = EndingText(t) + " at " + std::to_string(t.last_generation) + ": lines " +
-                  std::to_string(t.lines) + " different " + std::to_string(t.different) + " ecg " +
+                  t.lines.Decimal() + " different " + std::to_string(t.different) + " ecg " +
                   t.ecg + " complete " + std::to_string(t.complete_generations) + " pci4 " +
                   t.pci4 + " collapse " + t.collapse + " walls " + std::to_string(t.brick_walls);
   for (const BrickWall& w : figures.walls) {
     walked.walls.push_back(std::to_string(w.rank) + ". rin " + std::to_string(w.rin) + " " +
                            MissingText(w.missing) + " generation " + std::to_string(w.generation) +
-                           " lines " + std::to_string(w.lines) + " sosa " + w.sosa + " weight " +
+                           " lines " + w.lines.Decimal() + " sosa " + w.sosa + " weight " +
                            w.weight);
   }
   return walked;
@@ -88,7 +88,7 @@ PedigreeFigures WalkFiguresOf(const TempFolder& folder, std::int32_t rin, bool r
   PedigreeOptions options;
   options.rank_walls = rank_walls;
   PedigreeFigures figures;
-  WalkPedigree(source, rin, ReadHighestRin(database), options, figures);
+  WalkPedigree(source, rin, StemholdLimits{ReadHighestRin(database)}, options, figures);
   return figures;
 }
 
@@ -335,7 +335,10 @@ TEST(WalkPedigree, AfterAnErrorTheFiguresHoldTheGenerationsCompleted) {
   // RIN 10 stands in generation 4: reading its parents fails.
   FailingSource source(records, 10);
   PedigreeFigures figures;
-  EXPECT_EQ(RaisedError([&] { WalkPedigree(source, 1, 11, {true, {}}, figures); }), kDeviceIoError);
+  EXPECT_EQ(RaisedError([&] {
+              WalkPedigree(source, 1, StemholdLimits{11}, {true, {}}, figures);
+            }),
+            kDeviceIoError);
   const Walked walked = Describe(figures);
   EXPECT_EQ(walked.generations.size(), 3U);
   // The walls of every generation but the last one shown: 4, 5 and 7.
@@ -353,11 +356,11 @@ TEST(WalkPedigree, ProgressFollowsEachGeneration) {
   RecordPedigreeSource source(database, 4, individual, marriage);
   std::vector<std::string> seen;
   PedigreeOptions options;
-  options.progress = [&](std::int16_t generation, std::int32_t lines) {
-    seen.push_back(std::to_string(generation) + ":" + std::to_string(lines));
+  options.progress = [&](std::int16_t generation, const LineCount& lines) {
+    seen.push_back(std::to_string(generation) + ":" + lines.Decimal());
   };
   PedigreeFigures figures;
-  WalkPedigree(source, 1, 4, options, figures);
+  WalkPedigree(source, 1, StemholdLimits{4}, options, figures);
   EXPECT_EQ(seen, (std::vector<std::string>{"2:1", "3:2", "4:3"}));
   // Unranked, the walls are counted but not listed.
   EXPECT_EQ(figures.totals.brick_walls, 4);

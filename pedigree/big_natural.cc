@@ -59,25 +59,4 @@ std::strong_ordering BigNatural::operator<=>(const BigNatural& other) const {
                                                 other.limbs_.rbegin(), other.limbs_.rend());
 }
 
-std::string PowerOfTwoMinus(int exponent, std::uint64_t subtrahend) {
-  constexpr int kWordBits = 64;
-  if (exponent < kWordBits) return std::to_string((std::uint64_t{1} << exponent) - subtrahend);
-  std::vector<std::uint32_t> limbs(static_cast<std::size_t>(exponent / kLimbBits) + 1, 0);
-  limbs.back() = std::uint32_t{1} << (exponent % kLimbBits);
-  // Subtracting borrows through the zero limbs below the one bit.
-  std::uint64_t borrow = subtrahend;
-  for (std::uint32_t& limb : limbs) {
-    const std::uint64_t take = borrow & 0xFFFF'FFFFU;
-    borrow >>= kLimbBits;
-    if (limb < take) {
-      limb = static_cast<std::uint32_t>((std::uint64_t{1} << kLimbBits) + limb - take);
-      ++borrow;
-    } else {
-      limb = static_cast<std::uint32_t>(limb - take);
-    }
-    if (borrow == 0) break;
-  }
-  return DecimalOf(std::move(limbs));
-}
-
 }  // namespace tallyroot

@@ -24,8 +24,4 @@ class BigNatural {
   std::vector<std::uint32_t> limbs_;  // least significant first, none of them a leading 0
 };
 
-// The exact decimal digits of 2^exponent - subtrahend, which must not be
-// negative.
-std::string PowerOfTwoMinus(int exponent, std::uint64_t subtrahend);
-
 }  // namespace tallyroot

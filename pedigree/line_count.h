@@ -19,7 +19,9 @@ class LineCount {
   static LineCount PowerOfTwo(int exponent);
 
   LineCount& operator+=(const LineCount& other) {
-    if (high_.empty() && other.high_.empty() && !__builtin_add_overflow(low_, other.low_, &low_)) {
+    std::uint64_t sum = 0;
+    if (high_.empty() && other.high_.empty() && !__builtin_add_overflow(low_, other.low_, &sum)) {
+      low_ = sum;
       return *this;
     }
     return AddWide(other);

@@ -27,14 +27,5 @@ TEST(BigNatural, OrdersByValue) {
   EXPECT_EQ(FathersLine(40), FathersLine(40));
 }
 
-TEST(PowerOfTwoMinus, GivesExactDigitsOfAnySize) {
-  EXPECT_EQ(PowerOfTwoMinus(0, 0), "1");
-  EXPECT_EQ(PowerOfTwoMinus(3, 8), "0");
-  EXPECT_EQ(PowerOfTwoMinus(63, 1), "9223372036854775807");
-  EXPECT_EQ(PowerOfTwoMinus(64, 1), "18446744073709551615");
-  EXPECT_EQ(PowerOfTwoMinus(64, 0), "18446744073709551616");
-  EXPECT_EQ(PowerOfTwoMinus(100, 5'000'000'000), "1267650600228229401491703205376");
-}
-
 }  // namespace
 }  // namespace tallyroot

@@ -43,8 +43,7 @@ TEST(GedcomPedigreeSource, WalksWithTheEngineKeepingFatherAndMother) {
   GedcomPedigreeSource source(tree);
   PedigreeTables tables(static_cast<std::int32_t>(tree.size()));
   PedigreeFigures figures;
-  WalkPedigree(source, 1, static_cast<std::int32_t>(tree.size()), PedigreeOptions{}, tables,
-               figures);
+  WalkPedigree(source, 1, std::nullopt, PedigreeOptions{}, tables, figures);
   ASSERT_EQ(figures.generations.size(), 2u);
   EXPECT_EQ(figures.generations[0].lines, 2);
   EXPECT_EQ(figures.generations[0].father_side, 1);

@@ -5,8 +5,10 @@
 // own entries are counted on the side as well, line by line, so that the
 // engine's per-individual counting is checked against plain counting. The
 // census's walks of everyone, some of them worked out from a parent's,
-// must give each the totals and error of its own walk.
+// must give each the totals and error of its own walk. And the same family
+// written as GEDCOM must give the figures of the database.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,12 +23,15 @@
 #include "count/walk_ancestors.h"
 #include "database/readers.h"
 #include "database/snapshot.h"
+#include "gedcom/gedcom_reader.h"
+#include "pedigree/gedcom_pedigree_source.h"
 #include "pedigree/record_pedigree_source.h"
 #include "pedigree/snapshot_pedigree_source.h"
 #include "pedigree/walk_pedigree.h"
 #include "platform/run_time_error.h"
 #include "tests/fuzz/fuzz_folder.h"
 #include "tools/database_builder.h"
+#include "tools/gedcom_export.h"
 
 namespace {
 
@@ -105,16 +110,16 @@ class KeptFigures final : public TallySink {
 };
 
 // The list walk's entries counted line by line, a generation at a time.
-class LineCount final : public WalkConsumer {
+class LineByLine final : public WalkConsumer {
  public:
-  explicit LineCount(std::int32_t start) : seen_{start} {}
+  explicit LineByLine(std::int32_t start) : seen_{start} {}
 
   void ParentsListed(std::int16_t /*generation*/, const ListedParents& parents) override {
     for (const std::int16_t parent : parents) {
       if (parent == 0) {
-        ++building_.missing_parents;
+        building_.missing_parents += 1;
       } else {
-        ++building_.lines;
+        building_.lines += 1;
         listed_.insert(parent);
       }
     }
@@ -177,8 +182,8 @@ class BothConsumers final : public WalkConsumer {
 };
 
 void Compare(const PedigreeFigures& memory, std::optional<int> memory_error,
-             const PedigreeFigures& listed, std::optional<int> listed_error, const LineCount& lines,
-             std::int32_t rin) {
+             const PedigreeFigures& listed, std::optional<int> listed_error,
+             const LineByLine& lines, std::int32_t rin) {
   if (memory_error != listed_error) Differ("one ended in an error, the other not", rin);
   if (memory.generations.size() != listed.generations.size()) Differ("generations shown", rin);
   for (std::size_t g = 0; g < memory.generations.size(); ++g) {
@@ -190,7 +195,7 @@ void Compare(const PedigreeFigures& memory, std::optional<int> memory_error,
   if (!(memory.walls == listed.walls)) Differ("brick walls", rin);
 
   if (lines.generations.size() != listed.generations.size()) Differ("lists counted", rin);
-  std::int32_t total = 0;
+  LineCount total;
   for (std::size_t g = 0; g < lines.generations.size(); ++g) {
     const GenerationFigures& counted = lines.generations[g];
     const GenerationFigures& engine = listed.generations[g];
@@ -207,6 +212,132 @@ void Compare(const PedigreeFigures& memory, std::optional<int> memory_error,
   }
 }
 
+// Whether `person` is his own ancestor over `source`.
+bool OwnAncestor(PedigreeSource& source, std::int32_t person) {
+  std::set<std::int32_t> seen;
+  std::vector<std::int32_t> waiting{person};
+  while (!waiting.empty()) {
+    const std::int32_t at = waiting.back();
+    waiting.pop_back();
+    for (const std::int32_t parent : source.ParentsOf(at)) {
+      if (parent == person) return true;
+      if (parent != 0 && seen.insert(parent).second) waiting.push_back(parent);
+    }
+  }
+  return false;
+}
+
+// The generation at which a walk from `start` first holds an individual a
+// second time through a loop, found the plain way: the least j over the
+// lines P0 = start, P1, ..., Pj whose Pj is already among P0 to Pj-1, plus
+// one; 0 when there is none. Lines are followed only while they are shorter
+// than the best found, so that few of them are.
+std::int64_t FirstRepeatByLines(PedigreeSource& source, std::int32_t start) {
+  std::int64_t best = 0;
+  std::vector<std::int32_t> line{start};
+  const auto follow = [&](const auto& self) -> void {
+    if (best != 0 && static_cast<std::int64_t>(line.size()) >= best) return;
+    for (const std::int32_t parent : source.ParentsOf(line.back())) {
+      if (parent == 0) continue;
+      if (std::find(line.begin(), line.end(), parent) != line.end()) {
+        const auto generation = static_cast<std::int64_t>(line.size()) + 1;
+        if (best == 0 || generation < best) best = generation;
+        continue;
+      }
+      line.push_back(parent);
+      self(self);
+      line.pop_back();
+    }
+  };
+  follow(follow);
+  return best;
+}
+
+// The figures that do not depend on which parent is the father.
+PedigreeFigures WithoutSides(PedigreeFigures figures) {
+  for (GenerationFigures& generation : figures.generations) {
+    generation.father_side = generation.mother_side = 0;
+  }
+  figures.totals.pci4.clear();
+  for (BrickWall& wall : figures.walls) {
+    wall.sosa.clear();
+    wall.missing = MissingParent::kBoth;
+  }
+  return figures;
+}
+
+// The same family written as GEDCOM and read back, walked without the
+// Stemhold limits: a walk the database ends complete gives the same
+// figures; one it ends at a loop ends at a loop too, no later than the
+// database's walk (whose check may come later than the first repeat), with
+// the same generations up to there, naming someone who is his own ancestor.
+// A GEDCOM file tells father from mother by SEX wherever the two differ, a
+// Stemhold database only where the first spouse is F and the second M:
+// where the rules part (a spouse M, the other neither), only the figures
+// that do not depend on it are compared.
+class GedcomWalks {
+ public:
+  GedcomWalks(const std::string& folder, PedigreeSource& stemhold, std::int32_t highest)
+      : tree_(ReadBack(folder)), source_(tree_), tables_(static_cast<std::int32_t>(tree_.size())) {
+    const auto sex = [&](std::int32_t parent) { return parent != 0 ? stemhold.Sex(parent) : '\0'; };
+    for (std::int32_t rin = 1; rin <= highest; ++rin) {
+      Parents spouses;
+      try {
+        spouses = stemhold.ParentsOf(rin);
+      } catch (const RunTimeError&) {
+        continue;  // every walk through it ends in the error, and is skipped
+      }
+      const Parents parents = FatherAndMotherBySex(spouses, sex(spouses[0]), sex(spouses[1]));
+      if (parents != source_.ParentsOf(rin)) same_fathers_ = false;
+    }
+  }
+
+  void Compare(const PedigreeFigures& stemhold_walk, std::int32_t rin) {
+    // The file lists the RINs in order, so person numbers are RINs.
+    const std::optional<std::uint32_t> individual =
+        FindIndividual(tree_, "I" + std::to_string(rin));
+    if (!individual || GedcomPerson(*individual) != rin) {
+      Differ("the GEDCOM file's individuals", rin);
+    }
+    PedigreeOptions options;
+    options.rank_walls = true;
+    PedigreeFigures gedcom_walk;
+    WalkPedigree(source_, rin, std::nullopt, options, tables_, gedcom_walk);
+    const std::int32_t looping = gedcom_walk.totals.looping;
+    const PedigreeFigures stemhold = same_fathers_ ? stemhold_walk : WithoutSides(stemhold_walk);
+    const PedigreeFigures gedcom = same_fathers_ ? gedcom_walk : WithoutSides(gedcom_walk);
+    if (stemhold.totals.ending == WalkEnding::kComplete) {
+      if (!(gedcom.generations == stemhold.generations)) {
+        Differ("the GEDCOM walk's generations", rin);
+      }
+      if (!(gedcom.totals == stemhold.totals)) Differ("the GEDCOM walk's totals", rin);
+      if (!(gedcom.walls == stemhold.walls)) Differ("the GEDCOM walk's brick walls", rin);
+      return;
+    }
+    if (gedcom.totals.ending != WalkEnding::kLoop) Differ("the GEDCOM walk's ending", rin);
+    if (gedcom.generations.size() > stemhold.generations.size() ||
+        !std::equal(gedcom.generations.begin(), gedcom.generations.end(),
+                    stemhold.generations.begin())) {
+      Differ("the GEDCOM walk's generations before its loop", rin);
+    }
+    if (!OwnAncestor(source_, looping)) Differ("the individual the GEDCOM walk loops at", rin);
+    if (gedcom.totals.last_generation + 1 != FirstRepeatByLines(source_, rin)) {
+      Differ("the generation the GEDCOM walk loops at", rin);
+    }
+  }
+
+ private:
+  static GedcomTree ReadBack(const std::string& folder) {
+    tallyroot::fuzzing::WriteFile("family.ged", DatabaseAsGedcom(folder));
+    return ReadGedcomFile(tallyroot::fuzzing::ScratchFolder() + "/family.ged");
+  }
+
+  GedcomTree tree_;
+  GedcomPedigreeSource source_;
+  PedigreeTables tables_;
+  bool same_fathers_ = true;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -216,6 +347,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DatabaseSnapshot snapshot(folder);
   SnapshotPedigreeSource in_memory(snapshot);
   const std::int32_t highest = snapshot.highest_rin();
+  GedcomWalks gedcom(folder, in_memory, highest);
   std::vector<std::int32_t> people;
   std::vector<CensusWalk> own_walks;
   for (std::int32_t rin = 1; rin <= highest; ++rin) {
@@ -232,6 +364,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The single count refuses these; the census shows them without parents.
     if (start.sex == kDeletedSex) continue;
+    if (!memory_error) gedcom.Compare(memory, rin);
     people.push_back(rin);
     own_walks.push_back({memory.totals, memory_error.value_or(0)});
     if (start.parents_marriage == 0) {
@@ -244,7 +377,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MarriageRecord marriage;
     RecordPedigreeSource from_files(folder, highest, individual, marriage);
     AncestorTally tally(kept, from_files, rin, false, true);
-    LineCount lines(rin);
+    LineByLine lines(rin);
     BothConsumers both(tally, lines);
     std::optional<int> listed_error;
     try {

@@ -7,7 +7,7 @@ namespace tallyroot {
 
 AncestorTally::AncestorTally(TallySink& sink, PedigreeSource& source, std::int32_t rin,
                              bool lines_per_rin, bool rank_walls)
-    : sink_(sink), engine_(source, rin, rank_walls, true, tables_, figures_) {
+    : sink_(sink), engine_(source, rin, rank_walls, /*lines_in_32_bits=*/true, tables_, figures_) {
   if (lines_per_rin) lines_per_rin_.assign(RinSet::kCapacity, 0);
 }
 

@@ -14,7 +14,8 @@ namespace tallyroot {
 class LineCount {
  public:
   LineCount() = default;
-  LineCount(std::uint64_t value) : low_(value) {}  // NOLINT: a count converts freely
+  // Not explicit: small counts and literals mix freely with counts.
+  LineCount(std::uint64_t value) : low_(value) {}
   // 2^exponent, the places of generation exponent + 1.
   static LineCount PowerOfTwo(int exponent);
 

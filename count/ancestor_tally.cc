@@ -25,8 +25,7 @@ void AncestorTally::GenerationComplete(std::int16_t generation, std::int32_t cou
     for (const PedigreeMember& member : engine_.members()) {
       const auto rin = static_cast<std::int16_t>(member.rin);
       generation_.Insert(rin);
-      lines_per_rin_[static_cast<std::size_t>(rin)] =
-          static_cast<std::int32_t>(member.lines.Small());
+      lines_per_rin_[static_cast<std::size_t>(rin)] = static_cast<std::int32_t>(member.lines);
     }
   }
   sink_.Generation(figures_.generations.back(), generation_, lines_per_rin_);

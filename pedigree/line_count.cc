@@ -22,6 +22,10 @@ std::uint32_t Word(const std::vector<std::uint32_t>& words, std::size_t at) {
 
 }  // namespace
 
+std::unique_ptr<std::vector<std::uint32_t>> LineCount::CopyOfHigh() const {
+  return std::make_unique<std::vector<std::uint32_t>>(*high_);
+}
+
 LineCount LineCount::PowerOfTwo(int exponent) {
   constexpr int kLowBits = 64;
   if (exponent < kLowBits) return LineCount(std::uint64_t{1} << exponent);
@@ -33,7 +37,7 @@ LineCount LineCount::PowerOfTwo(int exponent) {
 std::vector<std::uint32_t> LineCount::Words() const {
   std::vector<std::uint32_t> words{static_cast<std::uint32_t>(low_),
                                    static_cast<std::uint32_t>(low_ >> kWordBits)};
-  words.insert(words.end(), high_.begin(), high_.end());
+  if (high_) words.insert(words.end(), high_->begin(), high_->end());
   Trim(words);
   return words;
 }
@@ -42,7 +46,10 @@ LineCount LineCount::FromWords(std::vector<std::uint32_t> words) {
   Trim(words);
   LineCount count;
   count.low_ = std::uint64_t{Word(words, 0)} | (std::uint64_t{Word(words, 1)} << kWordBits);
-  if (words.size() > kLowWords) count.high_.assign(words.begin() + kLowWords, words.end());
+  if (words.size() > kLowWords) {
+    count.high_ =
+        std::make_unique<std::vector<std::uint32_t>>(words.begin() + kLowWords, words.end());
+  }
   return count;
 }
 
@@ -59,9 +66,8 @@ LineCount& LineCount::AddWide(const LineCount& other) {
   return *this = FromWords(std::move(sum));
 }
 
-LineCount operator-(const LineCount& from, const LineCount& other) {
-  if (from.IsSmall() && other.IsSmall()) return LineCount(from.low_ - other.low_);
-  std::vector<std::uint32_t> difference = from.Words();
+LineCount LineCount::SubtractWide(const LineCount& other) const {
+  std::vector<std::uint32_t> difference = Words();
   const std::vector<std::uint32_t> taken = other.Words();
   std::uint64_t borrow = 0;
   for (std::size_t i = 0; i < difference.size(); ++i) {
@@ -69,7 +75,7 @@ LineCount operator-(const LineCount& from, const LineCount& other) {
     borrow = difference[i] < take ? 1 : 0;
     difference[i] = static_cast<std::uint32_t>((borrow << kWordBits) + difference[i] - take);
   }
-  return LineCount::FromWords(std::move(difference));
+  return FromWords(std::move(difference));
 }
 
 LineCount LineCount::Times(std::uint32_t factor) const {
@@ -117,10 +123,13 @@ double LineCount::Approximate() const {
   return value;
 }
 
-std::strong_ordering LineCount::operator<=>(const LineCount& other) const {
-  if (high_.size() != other.high_.size()) return high_.size() <=> other.high_.size();
+std::strong_ordering LineCount::CompareWide(const LineCount& other) const {
+  const std::size_t size = high_ ? high_->size() : 0;
+  const std::size_t other_size = other.high_ ? other.high_->size() : 0;
+  if (size != other_size) return size <=> other_size;
+  if (size == 0) return low_ <=> other.low_;
   const auto high = std::lexicographical_compare_three_way(
-      high_.rbegin(), high_.rend(), other.high_.rbegin(), other.high_.rend());
+      high_->rbegin(), high_->rend(), other.high_->rbegin(), other.high_->rend());
   return high != 0 ? high : low_ <=> other.low_;
 }
 

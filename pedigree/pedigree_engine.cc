@@ -70,6 +70,28 @@ bool PedigreeEngine::Start() {
   return true;
 }
 
+LineCount PedigreeEngine::LinesOf(const PedigreeMember& member) const {
+  if (member.lines != kWideLines) return member.lines;
+  return current_wide_[member.father_lines].lines;
+}
+
+void PedigreeEngine::AddWideLines(PedigreeMember& next, const PedigreeMember& member) {
+  if (next.lines != kWideLines) {
+    next_wide_.push_back({next.lines, next.father_lines});
+    next.lines = kWideLines;
+    next.father_lines = next_wide_.size() - 1;
+  }
+  WideLines& sum = next_wide_[next.father_lines];
+  if (member.lines != kWideLines) {
+    sum.lines += member.lines;
+    sum.father_lines += member.father_lines;
+  } else {
+    const WideLines& added = current_wide_[member.father_lines];
+    sum.lines += added.lines;
+    sum.father_lines += added.father_lines;
+  }
+}
+
 const LineCount& PedigreeEngine::FollowParents() {
   ReadParents();
   return Gather();
@@ -123,6 +145,7 @@ const LineCount& PedigreeEngine::Gather() {
   for (const PedigreeMember& member : next_) tables_.people[Slot(member.rin)].member_place = 0;
   next_.clear();
   next_sosa_.clear();
+  next_wide_.clear();
   next_reached_ = 0;
   GenerationFigures figures;
   figures.generation = generation;
@@ -132,18 +155,21 @@ const LineCount& PedigreeEngine::Gather() {
     if (member.parents[0] == 0 || member.parents[1] == 0) walls_gathered_.push_back(i);
     for (const std::int32_t parent : member.parents) {
       if (parent == 0) {
-        figures.missing_parents += member.lines;
+        if (member.lines != kWideLines) {
+          figures.missing_parents += member.lines;
+        } else {
+          figures.missing_parents += current_wide_[member.father_lines].lines;
+        }
         continue;
       }
-      PedigreeMember& next = next_[NextMember(parent, by_sex)];
-      next.lines += member.lines;
-      next.father_lines += member.father_lines;
+      AddLines(next_[NextMember(parent, by_sex)], member);
     }
   }
   if (by_sex) {
     for (std::size_t i = 0; i < current_.size(); ++i) {
       const PedigreeMember& member = current_[i];
       const auto [father, mother] = FatherAndMother(member);
+      // Generation 2 holds at most two lines, never wide.
       if (first && father != 0) next_[NextMember(father, false)].father_lines += 1;
       if (!rank_walls_) continue;
       const auto place = [&](std::int32_t parent, unsigned bit) {
@@ -159,8 +185,13 @@ const LineCount& PedigreeEngine::Gather() {
   LineCount lines;
   LineCount father_lines;
   for (const PedigreeMember& member : next_) {
-    lines += member.lines;
-    father_lines += member.father_lines;
+    if (member.lines != kWideLines) {
+      lines += member.lines;
+      father_lines += member.father_lines;
+    } else {
+      lines += next_wide_[member.father_lines].lines;
+      father_lines += next_wide_[member.father_lines].father_lines;
+    }
     // Marked now, counted in the totals only once the generation is shown.
     std::uint32_t& reached = tables_.people[Slot(member.rin)].reached_in;
     if (reached == tables_.walk) continue;
@@ -192,10 +223,12 @@ void PedigreeEngine::Accept() {
   reached_ += next_reached_;
   current_.swap(next_);
   current_sosa_.swap(next_sosa_);
+  current_wide_.swap(next_wide_);
   next_.clear();
   next_sosa_.clear();
-  figures_.generations.push_back(next_figures_);
-  UpdateTotals(next_figures_);
+  next_wide_.clear();
+  figures_.generations.push_back(std::move(next_figures_));
+  UpdateTotals(figures_.generations.back());
 }
 
 void PedigreeEngine::UpdateTotals(const GenerationFigures& generation) {
@@ -244,11 +277,10 @@ void PedigreeEngine::CountWall(std::size_t place) {
     index = static_cast<std::uint32_t>(walls_.size());
   }
   const auto at = static_cast<std::size_t>(index) - 1;
-  walls_[at].lines += member.lines;
+  const LineCount lines = LinesOf(member);
+  walls_[at].lines += lines;
   if (rank_walls_) {
-    for (int i = 0; i < missing; ++i) {
-      wall_ranks_[at].weight.Add(member.lines, last_generation());
-    }
+    for (int i = 0; i < missing; ++i) wall_ranks_[at].weight.Add(lines, last_generation());
   }
 }
 

@@ -14,13 +14,19 @@
 namespace tallyroot {
 
 // One individual of a generation and the places it holds there.
+inline constexpr std::uint64_t kWideLines = UINT64_MAX;
+
 struct PedigreeMember {
   std::int32_t rin = 0;
   char sex = 0;  // read where father and mother must be told apart
   bool parents_known = false;
-  Parents parents{};         // once known
-  LineCount lines{};         // the places it holds in this generation
-  LineCount father_lines{};  // those in the father's half
+  Parents parents{};  // once known
+  // The places it holds in this generation, and those in the father's half,
+  // while they fit 64 bits, as they nearly always do. Past that, lines is
+  // kWideLines and father_lines the place of its exact counts beside the
+  // members, so that a member stays small and plain to copy.
+  std::uint64_t lines = 0;
+  std::uint64_t father_lines = 0;
 };
 
 // Where each individual stands in a walk, by RIN: owned by the caller, so
@@ -104,6 +110,11 @@ class PedigreeEngine {
     BigNatural sosa;
     DyadicSum weight;
   };
+  // A member's counts once they pass 64 bits.
+  struct WideLines {
+    LineCount lines;
+    LineCount father_lines;
+  };
 
   // Gathers the parents of the current generation's members into the next.
   const LineCount& Gather();
@@ -120,6 +131,20 @@ class PedigreeEngine {
   // of the next generation's members.
   Parents FatherAndMother(const PedigreeMember& member) const;
   void UpdateTotals(const GenerationFigures& generation);
+  // The lines of `member` of the current generation, exactly.
+  [[nodiscard]] LineCount LinesOf(const PedigreeMember& member) const;
+  // Adds the lines of `member` of the current generation to `next`.
+  void AddLines(PedigreeMember& next, const PedigreeMember& member) {
+    // A wide count on either side makes the sum overflow or reach kWideLines.
+    std::uint64_t lines = 0;
+    if (!__builtin_add_overflow(next.lines, member.lines, &lines) && lines != kWideLines) {
+      next.lines = lines;
+      next.father_lines += member.father_lines;
+      return;
+    }
+    AddWideLines(next, member);
+  }
+  void AddWideLines(PedigreeMember& next, const PedigreeMember& member);
   void RankWalls();
 
   PedigreeSource& source_;
@@ -135,6 +160,9 @@ class PedigreeEngine {
   // are ranked.
   std::vector<BigNatural> current_sosa_;
   std::vector<BigNatural> next_sosa_;
+  // The wide counts of members of current_ and of next_.
+  std::vector<WideLines> current_wide_;
+  std::vector<WideLines> next_wide_;
   GenerationFigures next_figures_;
   std::vector<Wall> walls_;
   std::vector<WallRank> wall_ranks_;

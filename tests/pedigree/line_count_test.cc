@@ -10,6 +10,9 @@ TEST(LineCount, AddsAndSubtractsExactlyAcrossSixtyFourBits) {
   EXPECT_EQ((most + 1).Decimal(), "18446744073709551616");
   EXPECT_EQ(most + 1, LineCount::PowerOfTwo(64));
   EXPECT_EQ((most + 1) - 1, most);
+  LineCount sum = most;
+  sum += std::uint64_t{2};
+  EXPECT_EQ(sum.Decimal(), "18446744073709551617");
   EXPECT_TRUE(((most + 1) - 1).IsSmall());
   EXPECT_EQ((LineCount::PowerOfTwo(100) - 5'000'000'000).Decimal(),
             "1267650600228229401491703205376");

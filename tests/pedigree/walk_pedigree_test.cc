@@ -367,8 +367,8 @@ TEST(WalkPedigree, ProgressFollowsEachGeneration) {
 // Keeps what the tally hands on.
 class KeptFigures final : public TallySink {
  public:
-  void Generation(const GenerationFigures& figures, const RinSet& /*individuals*/,
-                  const std::vector<std::int32_t>& /*lines_per_rin*/) override {
+  void Generation(const GenerationFigures& figures,
+                  const std::vector<PersonLines>& /*individuals*/) override {
     kept.generations.push_back(figures);
   }
   void Walls(const std::vector<BrickWall>& walls) override { kept.walls = walls; }

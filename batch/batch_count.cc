@@ -15,6 +15,7 @@
 #include "batch/census.h"
 #include "batch/count_sinks.h"
 #include "batch/fan_sink.h"
+#include "batch/gedcom_count.h"
 #include "batch/html_page.h"
 #include "batch/path_refusals.h"
 #include "batch/walk_progress.h"
@@ -26,6 +27,7 @@
 #include "count/report_lines.h"
 #include "count/walk_ancestors.h"
 #include "database/readers.h"
+#include "gedcom/gedcom_error.h"
 #include "pedigree/record_pedigree_source.h"
 #include "platform/descriptor_io.h"
 #include "platform/error_description.h"
@@ -209,6 +211,12 @@ int Failed(std::ostream& err, const RunTimeError& error) {
 
 int Count(Console& console, const BatchCountOptions& options, std::ostream& out, std::ostream& err,
           ProgressLine& progress) {
+  if (NamesGedcomFile(options.database)) {
+    return CountInGedcom(console, options, out, err, progress);
+  }
+  if (!NamesStemholdRin(options)) {
+    return RefuseCommandLine(err, StemholdRinRefusal(options.person));
+  }
   if (const auto refusal = DatabaseRefusal(options.database)) return Refused(err, *refusal);
   if (const auto refusal = OutputRefusal(options.output, FolderPath(options.database))) {
     return Refused(err, *refusal);
@@ -261,6 +269,9 @@ int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::
   } catch (const std::bad_alloc&) {
     progress.Clear();
     return Failed(err, RunTimeError(kOutOfMemory));
+  } catch (const GedcomError& error) {
+    progress.Clear();
+    return Refused(err, error.what());
   }
 }
 

@@ -163,7 +163,8 @@ class HtmlSink final : public BatchSink {
 
 class HtmlCensus final : public CensusSink {
  public:
-  HtmlCensus(const BatchWrite& write, const std::string& date) : write_(write), date_(date) {
+  HtmlCensus(const BatchWrite& write, const std::string& date, const Column& key)
+      : write_(write), date_(date), columns_(CensusColumns(key)) {
     std::string html = PageStart("Census of everyone, " + date);
     html +=
         "<h1>Census of everyone</h1>\n<p>One row for each individual: the measures of their "
@@ -186,7 +187,7 @@ class HtmlCensus final : public CensusSink {
  private:
   BatchWrite write_;
   std::string date_;
-  Columns columns_ = CensusColumns();
+  Columns columns_;
 };
 
 }  // namespace
@@ -196,8 +197,9 @@ std::unique_ptr<BatchSink> MakeHtmlSink(const BatchWrite& write, const CountSubj
   return std::make_unique<HtmlSink>(write, subject, people, generations);
 }
 
-std::unique_ptr<CensusSink> MakeHtmlCensusSink(const BatchWrite& write, const std::string& date) {
-  return std::make_unique<HtmlCensus>(write, date);
+std::unique_ptr<CensusSink> MakeHtmlCensusSink(const BatchWrite& write, const std::string& date,
+                                               const Column& key) {
+  return std::make_unique<HtmlCensus>(write, date, key);
 }
 
 }  // namespace tallyroot

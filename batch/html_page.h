@@ -21,6 +21,7 @@ std::unique_ptr<BatchSink> MakeHtmlSink(const BatchWrite& write, const CountSubj
 
 // For the census: a table of everyone, written row by row, with a filter box
 // and columns sorted by a click.
-std::unique_ptr<CensusSink> MakeHtmlCensusSink(const BatchWrite& write, const std::string& date);
+std::unique_ptr<CensusSink> MakeHtmlCensusSink(const BatchWrite& write, const std::string& date,
+                                               const Column& key);
 
 }  // namespace tallyroot

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "database/snapshot.h"
 #include "pedigree/pedigree_figures.h"
+#include "pedigree/pedigree_source.h"
+#include "pedigree/walk_pedigree.h"
 
 namespace tallyroot {
 
@@ -23,6 +27,21 @@ struct CensusWalk {
 // called now and then on this thread with how many are done, and may throw
 // (a noted signal): the walks then stop and the exception goes on. An error
 // other than a walk's run-time error (out of memory) is raised here.
+// The people of a census: a source for each worker (over one store all
+// share, read only), the Stemhold limits of its walks (none for a source
+// without them), and how many person numbers the walks' tables hold.
+struct CensusSource {
+  std::function<std::unique_ptr<PedigreeSource>()> make;
+  std::optional<StemholdLimits> limits;
+  std::int32_t people = 0;
+};
+
+// The same for any source, `people` ascending person numbers up to
+// census.people.
+std::vector<CensusWalk> WalkEveryone(const CensusSource& census,
+                                     const std::vector<std::int32_t>& people,
+                                     const std::function<void(std::int64_t done)>& waiting);
+
 std::vector<CensusWalk> WalkEveryone(const DatabaseSnapshot& snapshot,
                                      const std::vector<std::int32_t>& people,
                                      const std::function<void(std::int64_t done)>& waiting);

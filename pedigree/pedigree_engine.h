@@ -96,6 +96,8 @@ class PedigreeEngine {
   // The individuals of the last generation shown, in the order the list
   // walk first lists them.
   const std::vector<PedigreeMember>& members() const { return current_; }
+  // The lines of `member`, one of members(), exactly.
+  [[nodiscard]] LineCount LinesOf(const PedigreeMember& member) const;
   std::int16_t last_generation() const { return figures_.totals.last_generation; }
 
  private:
@@ -131,8 +133,6 @@ class PedigreeEngine {
   // of the next generation's members.
   Parents FatherAndMother(const PedigreeMember& member) const;
   void UpdateTotals(const GenerationFigures& generation);
-  // The lines of `member` of the current generation, exactly.
-  [[nodiscard]] LineCount LinesOf(const PedigreeMember& member) const;
   // Adds the lines of `member` of the current generation to `next`.
   void AddLines(PedigreeMember& next, const PedigreeMember& member) {
     // A wide count on either side makes the sum overflow or reach kWideLines.

@@ -27,6 +27,7 @@ void WalkPedigree(PedigreeSource& source, std::int32_t rin,
   PedigreeEngine engine(source, rin, options.rank_walls, limits.has_value(), tables, figures);
   const auto progress = [&] {
     if (options.progress) options.progress(engine.last_generation(), figures.totals.lines);
+    if (options.shown) options.shown(engine);
   };
   try {
     std::optional<FirstLoop> first_loop;

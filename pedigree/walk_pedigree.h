@@ -17,6 +17,9 @@ struct PedigreeOptions {
   // Called after each completed generation with its number and the lines
   // counted so far; may be empty.
   std::function<void(std::int16_t generation, const LineCount& lines)> progress;
+  // Called after each completed generation with the engine, whose members
+  // are that generation's individuals; may be empty.
+  std::function<void(const PedigreeEngine& engine)> shown;
 };
 
 // What the Stemhold format bounds, which its drivers pass to a walk so that

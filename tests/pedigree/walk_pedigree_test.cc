@@ -336,7 +336,7 @@ TEST(WalkPedigree, AfterAnErrorTheFiguresHoldTheGenerationsCompleted) {
   FailingSource source(records, 10);
   PedigreeFigures figures;
   EXPECT_EQ(RaisedError([&] {
-              WalkPedigree(source, 1, StemholdLimits{11}, {true, {}}, figures);
+              WalkPedigree(source, 1, StemholdLimits{11}, {true, {}, {}}, figures);
             }),
             kDeviceIoError);
   const Walked walked = Describe(figures);
@@ -370,8 +370,8 @@ TEST(WalkPedigree, ProgressFollowsEachGeneration) {
 // Keeps what the tally hands on.
 class KeptFigures final : public TallySink {
  public:
-  void Generation(const GenerationFigures& figures, const RinSet& /*individuals*/,
-                  const std::vector<std::int32_t>& /*lines_per_rin*/) override {
+  void Generation(const GenerationFigures& figures,
+                  const std::vector<PersonLines>& /*individuals*/) override {
     kept.generations.push_back(figures);
   }
   void Walls(const std::vector<BrickWall>& walls) override { kept.walls = walls; }

@@ -42,7 +42,7 @@ TEST(WalkWithoutBound, CountsLinesPastSixtyFourBitsExactly) {
   MapSource source = HundredFullGenerations();
   PedigreeTables tables(199);
   PedigreeFigures figures;
-  WalkPedigree(source, 1, std::nullopt, {true, {}}, tables, figures);
+  WalkPedigree(source, 1, std::nullopt, {true, {}, {}}, tables, figures);
   const WalkTotals& totals = figures.totals;
   EXPECT_EQ(totals.ending, WalkEnding::kComplete);
   EXPECT_EQ(totals.last_generation, 100);

@@ -188,6 +188,28 @@ TEST(GedcomCount, AFileThatIsNotGedcomEndsWithItsLineAndWhatIsWrong) {
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 
+TEST(GedcomCount, FindsALoopThroughMorePeopleThanAStemholdDatabaseHolds) {
+  // 32,767 people without parents, then three men each the father of the
+  // one before, the first of the last: person numbers no Stemhold parent
+  // field can hold.
+  std::string gedcom = "0 HEAD\n";
+  for (int i = 1; i <= 32767; ++i) gedcom += "0 @I" + std::to_string(i) + "@ INDI\n";
+  for (const char* ring : {"A", "B", "C"}) {
+    gedcom += std::string("0 @") + ring + "@ INDI\n1 SEX M\n1 FAMC @F" + ring + "@\n";
+  }
+  gedcom +=
+      "0 @FA@ FAM\n1 HUSB @B@\n1 CHIL @A@\n0 @FB@ FAM\n1 HUSB @C@\n1 CHIL @B@\n"
+      "0 @FC@ FAM\n1 HUSB @A@\n1 CHIL @C@\n0 TRLR\n";
+  TempFolder folder;
+  const std::string file = folder.File("ring.ged");
+  WriteBytes(file, gedcom);
+  const Counted run = Count(file, "A", BatchFormat::kCsv);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "tallyroot: The ancestry loops back on itself: an individual is his own "
+            "ancestor.\n");
+}
+
 TEST(GedcomCount, AStemholdFolderRefusesACountThatNamesNoRin) {
   TempFolder folder;
   folder.Build(ReadBytes((kSample / "family.txt").string()));

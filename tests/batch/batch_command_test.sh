@@ -55,6 +55,17 @@ run --count 1 --database family/STH --brick-walls --format svg
   fail "brick walls as a chart: $status $err"
 run --count 1 --database family/STH --brick-walls --format csv
 expect 0 $'rank,rin,name,birth,missing,generation,lines,sosa,weight\n1,2,",",,both,2,1,2,0.5\n2,3,",",,both,2,1,3,0.5' ""
+# A GEDCOM file: the id column, its warnings summed up or each with --warnings.
+printf '0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Low/\n1 FAMC @F1@\n1 FAMS @F9@\n0 @I2@ INDI\n1 SEX M\n0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n0 TRLR\n' >tree.ged
+run --count I1 --database tree.ged --format csv --list
+[[ $status == 0 && $out == $'generation,id,name,birth,lines\n2,@I2@,,,1' &&
+  $err == "tallyroot: "*"/tree.ged: 1 link to a record not in the file, the first on line 5" ]] ||
+  fail "a GEDCOM count: $status $out $err"
+run --count @I1@ --database tree.ged --format csv --warnings
+[[ $status == 0 && $err == *$'\n'"tallyroot: "*"/tree.ged: line 5: "* ]] || fail "--warnings: $status $err"
+run --count I1 --database family.txt
+[[ $status == 1 && $out == "" && $err == "tallyroot: "*"/family.txt:1: not a GEDCOM file"* ]] ||
+  fail "not GEDCOM: $status $err"
 run -V
 [[ $status == 0 && $out == "tallyroot "* && $err == "" ]] || fail "-V: $status $out $err"
 [[ -z $(ls family/STH | grep -iv '\.dat$') ]] || fail "left behind: $(ls family/STH)"

@@ -1,7 +1,8 @@
 """Gramps' "Number of Ancestors" rule for every person of a Gramps family
 tree, in one process: the distinct individuals of each generation through
 each person's main parents' family, and the lines of descent (the sum its
-percentage is taken from). Lines: id,generation,individuals,lines.
+percentage is taken from). Lines: id,generation,individuals,lines,
+after a first line "# N" with the number of people in the tree.
 
 The report itself (gramps -a report -p name=number_of_ancestors) gives the
 same figures for one person at a time, about a second each."""
@@ -10,6 +11,7 @@ import sys
 from gramps.gen.db.utils import open_database
 
 db = open_database(sys.argv[1], force_unlock=True)
+print(f"# {db.get_number_of_people()}")
 for person in db.iter_people():
     this_generation = {person.get_handle(): 1}
     generation = 1

@@ -13,7 +13,9 @@
 #include "batch/batch_output.h"
 #include "batch/batch_walls.h"
 #include "batch/census.h"
+#include "batch/count_sinks.h"
 #include "batch/fan_sink.h"
+#include "batch/gedcom_count.h"
 #include "batch/html_page.h"
 #include "batch/path_refusals.h"
 #include "batch/walk_progress.h"
@@ -25,6 +27,7 @@
 #include "count/report_lines.h"
 #include "count/walk_ancestors.h"
 #include "database/readers.h"
+#include "gedcom/gedcom_error.h"
 #include "pedigree/record_pedigree_source.h"
 #include "platform/descriptor_io.h"
 #include "platform/error_description.h"
@@ -136,39 +139,13 @@ void CountToText(Console& console, const Start& start, bool cp437, BatchOutput& 
   if (interruption) throw *interruption;
 }
 
-std::string IsoDate(const CalendarDate& date) {
-  char text[sizeof "YYYY-MM-DD"];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
-// The sink of the tally in the asked form. Text comes through a sink only as
-// the brick walls' table: a count's own text is the report file
-// (CountToText), and svg and html have no --brick-walls of their own.
-std::unique_ptr<BatchSink> MakeTallySink(Console& console, const BatchCountOptions& options,
-                                         const Start& start, const BatchWrite& write) {
+CountSubject StemholdSubject(Console& console, const Start& start) {
   CountSubject subject;
   subject.rin = start.rin;
+  subject.key = std::to_string(start.rin);
   subject.name = Utf8FromCp437(ReadJoinedNames(start.folder, start.individual));
   subject.date = IsoDate(console.today());
-  switch (options.format) {
-    case BatchFormat::kSvg:
-      if (options.chart == BatchChart::kFan) {
-        return MakeFanSink(write, subject, start.folder, start.highest_rin, options.generations);
-      }
-      return MakeSvgSink(write, subject);
-    case BatchFormat::kHtml:
-      return MakeHtmlSink(write, subject, start.folder, start.highest_rin, options.generations);
-    case BatchFormat::kCsv:
-      if (!options.rank_walls) return MakeCsvSink(write, start.folder, options.list);
-      break;
-    case BatchFormat::kJson:
-      if (!options.rank_walls) return MakeJsonSink(write, subject, start.folder, options.list);
-      break;
-    case BatchFormat::kText:
-      break;
-  }
-  return MakeWallsSink(write, subject, start.folder, options.format);
+  return subject;
 }
 
 // Passes the generations on as they come, but not the end of the walk: that
@@ -178,9 +155,9 @@ std::unique_ptr<BatchSink> MakeTallySink(Console& console, const BatchCountOptio
 class EndAfterWalk final : public TallySink {
  public:
   explicit EndAfterWalk(TallySink& sink) : sink_(sink) {}
-  void Generation(const GenerationFigures& figures, const RinSet& individuals,
-                  const std::vector<std::int32_t>& lines_per_rin) override {
-    sink_.Generation(figures, individuals, lines_per_rin);
+  void Generation(const GenerationFigures& figures,
+                  const std::vector<PersonLines>& individuals) override {
+    sink_.Generation(figures, individuals);
   }
   void Walls(const std::vector<BrickWall>& walls) override { sink_.Walls(walls); }
   void End(const WalkTotals& /*totals*/) override {}
@@ -193,17 +170,16 @@ class EndAfterWalk final : public TallySink {
 // or with the error.
 WalkEnding CountToTally(Console& console, const BatchCountOptions& options, const Start& start,
                         BatchOutput& output, ProgressLine& progress) {
-  const std::unique_ptr<BatchSink> sink =
-      MakeTallySink(console, options, start, WriteClearingProgress(output, progress));
+  const std::unique_ptr<PersonDirectory> people =
+      StemholdDirectory(start.folder, start.highest_rin);
+  const std::unique_ptr<BatchSink> sink = MakeTallySink(
+      options, StemholdSubject(console, start), *people, WriteClearingProgress(output, progress));
   // The engine reads the ancestors into buffers of its own, beside the walk's.
   IndividualRecord individual;
   MarriageRecord marriage;
   RecordPedigreeSource source(start.folder, start.highest_rin, individual, marriage);
   EndAfterWalk held(*sink);
-  // The fan and the page shade the missing places by their walls' weights.
-  const bool rank_walls = options.rank_walls || options.format == BatchFormat::kHtml ||
-                          options.chart == BatchChart::kFan;
-  AncestorTally tally(held, source, start.rin, options.list, rank_walls);
+  AncestorTally tally(held, source, start.rin, options.list, TallyRanksWalls(options));
   try {
     Walk(tally, start, progress);
   } catch (const RunTimeError& error) {
@@ -235,6 +211,12 @@ int Failed(std::ostream& err, const RunTimeError& error) {
 
 int Count(Console& console, const BatchCountOptions& options, std::ostream& out, std::ostream& err,
           ProgressLine& progress) {
+  if (NamesGedcomFile(options.database)) {
+    return CountInGedcom(console, options, out, err, progress);
+  }
+  if (!NamesStemholdRin(options)) {
+    return RefuseCommandLine(err, StemholdRinRefusal(options.person));
+  }
   if (const auto refusal = DatabaseRefusal(options.database)) return Refused(err, *refusal);
   if (const auto refusal = OutputRefusal(options.output, FolderPath(options.database))) {
     return Refused(err, *refusal);
@@ -287,6 +269,9 @@ int CountWithoutScreen(Console& console, const BatchCountOptions& options, std::
   } catch (const std::bad_alloc&) {
     progress.Clear();
     return Failed(err, RunTimeError(kOutOfMemory));
+  } catch (const GedcomError& error) {
+    progress.Clear();
+    return Refused(err, error.what());
   }
 }
 

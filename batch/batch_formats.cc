@@ -32,40 +32,39 @@ constexpr Field<WalkTotals> kJsonTotals[] = {kTotalLines, kTotalDifferent,      
                                              kEcg,        kCompleteGenerations, kPci4,
                                              kCollapse,   kBrickWallsCounted};
 
-// Reads each individual of a generation in RIN order, one record at a time.
+// Looks up each individual of a generation in person order, one at a time.
 template <typename Visit>
-void ForEachListed(std::string_view folder, std::int16_t generation, const RinSet& individuals,
-                   const std::vector<std::int32_t>& lines_per_rin, const Visit& visit) {
-  IndividualRecord record;
-  individuals.ForEach([&](std::int16_t rin) {
-    ReadIndividual(folder, rin, record);
+void ForEachListed(PersonDirectory& people, std::int16_t generation,
+                   const std::vector<PersonLines>& individuals, const Visit& visit) {
+  for (const PersonLines& individual : individuals) {
+    PersonEntry entry = people.Entry(individual.person);
     ListedIndividual listed;
     listed.generation = generation;
-    listed.rin = rin;
-    listed.name = Utf8FromCp437(ReadJoinedNames(folder, record));
-    listed.birth = BirthText(record);
-    listed.lines = lines_per_rin[static_cast<std::size_t>(rin)];
+    listed.key = people.Key(individual.person);
+    listed.name = std::move(entry.name);
+    listed.birth = std::move(entry.birth);
+    listed.lines = individual.lines;
     visit(listed);
-  });
+  }
 }
 
 class CsvSink final : public BatchSink {
  public:
-  CsvSink(const BatchWrite& write, std::string_view folder, bool list)
+  CsvSink(const BatchWrite& write, PersonDirectory& people, bool list)
       : write_(write),
-        folder_(folder),
+        people_(people),
         list_(list),
-        columns_(list ? ColumnsOf(kListedFields) : ColumnsOf(kGenerationFields)) {
+        columns_(WithPersonKey(list ? ColumnsOf(kListedFields) : ColumnsOf(kGenerationFields),
+                               people.KeyColumn())) {
     write_(CsvHeading(columns_));
   }
 
-  void Generation(const GenerationFigures& figures, const RinSet& individuals,
-                  const std::vector<std::int32_t>& lines_per_rin) override {
+  void Generation(const GenerationFigures& figures,
+                  const std::vector<PersonLines>& individuals) override {
     if (list_) {
-      ForEachListed(folder_, figures.generation, individuals, lines_per_rin,
-                    [&](const ListedIndividual& listed) {
-                      write_(CsvLine(columns_, ValuesOf(kListedFields, listed)));
-                    });
+      ForEachListed(people_, figures.generation, individuals, [&](const ListedIndividual& listed) {
+        write_(CsvLine(columns_, ValuesOf(kListedFields, listed)));
+      });
       return;
     }
     const GenerationRow row = {figures, possible_.For(figures.generation)};
@@ -77,7 +76,7 @@ class CsvSink final : public BatchSink {
 
  private:
   BatchWrite write_;
-  std::string folder_;
+  PersonDirectory& people_;
   bool list_;
   Columns columns_;
   PossibleAncestors possible_;
@@ -85,13 +84,16 @@ class CsvSink final : public BatchSink {
 
 class JsonSink final : public BatchSink {
  public:
-  JsonSink(const BatchWrite& write, const CountSubject& subject, std::string_view folder, bool list)
-      : write_(write), folder_(folder), list_(list) {
+  JsonSink(const BatchWrite& write, const CountSubject& subject, PersonDirectory& people, bool list)
+      : write_(write),
+        people_(people),
+        list_(list),
+        listed_columns_(WithPersonKey(ColumnsOf(kListedInGeneration), people.KeyColumn())) {
     write_(JsonSubject(subject) + ",\n  \"generations\": [");
   }
 
-  void Generation(const GenerationFigures& figures, const RinSet& individuals,
-                  const std::vector<std::int32_t>& lines_per_rin) override {
+  void Generation(const GenerationFigures& figures,
+                  const std::vector<PersonLines>& individuals) override {
     const GenerationRow row = {figures, possible_.For(figures.generation)};
     write_(generations_.Next() + "{" +
            JsonMembers(generation_columns_, ValuesOf(kGenerationFields, row)));
@@ -99,12 +101,10 @@ class JsonSink final : public BatchSink {
       write_(", \"ancestors\": [");
       listing_ = true;
       JsonItems ancestors(2);
-      ForEachListed(folder_, figures.generation, individuals, lines_per_rin,
-                    [&](const ListedIndividual& listed) {
-                      write_(ancestors.Next() + "{" +
-                             JsonMembers(listed_columns_, ValuesOf(kListedInGeneration, listed)) +
-                             "}");
-                    });
+      ForEachListed(people_, figures.generation, individuals, [&](const ListedIndividual& listed) {
+        write_(ancestors.Next() + "{" +
+               JsonMembers(listed_columns_, ValuesOf(kListedInGeneration, listed)) + "}");
+      });
       listing_ = false;
       write_(ancestors.End());
     }
@@ -131,13 +131,13 @@ class JsonSink final : public BatchSink {
   }
 
   BatchWrite write_;
-  std::string folder_;
+  PersonDirectory& people_;
   bool list_;
   bool listing_ = false;
   JsonItems generations_{1};
   PossibleAncestors possible_;
   Columns generation_columns_ = ColumnsOf(kGenerationFields);
-  Columns listed_columns_ = ColumnsOf(kListedInGeneration);
+  Columns listed_columns_;
   Columns totals_columns_ = ColumnsOf(kJsonTotals);
 };
 
@@ -165,6 +165,10 @@ std::string BirthText(const IndividualRecord& individual) {
   return Utf8FromCp437(Trimmed(DecodeDate(individual.birth_date)));
 }
 
+std::string SubjectKeyText(const CountSubject& subject) {
+  return "(" + std::string(subject.key_column.heading) + " " + subject.key + ")";
+}
+
 std::string_view EndingName(WalkEnding ending) {
   switch (ending) {
     case WalkEnding::kComplete:
@@ -178,8 +182,8 @@ std::string_view EndingName(WalkEnding ending) {
 }
 
 std::string JsonSubject(const CountSubject& subject) {
-  return "{\n  " +
-         JsonMembers(ColumnsOf(kSubjectFields), ValuesOf(kSubjectFields, subject), ",\n  ");
+  return "{\n  " + JsonMembers(WithPersonKey(ColumnsOf(kSubjectFields), subject.key_column),
+                               ValuesOf(kSubjectFields, subject), ",\n  ");
 }
 
 std::string JsonEnding(WalkEnding ending, const std::string& error) {
@@ -205,14 +209,14 @@ std::string SignalSentence(const std::string& signal) {
   return "Counting stopped by " + signal + ".";
 }
 
-std::unique_ptr<BatchSink> MakeCsvSink(const BatchWrite& write, std::string_view folder,
+std::unique_ptr<BatchSink> MakeCsvSink(const BatchWrite& write, PersonDirectory& people,
                                        bool list) {
-  return std::make_unique<CsvSink>(write, folder, list);
+  return std::make_unique<CsvSink>(write, people, list);
 }
 
 std::unique_ptr<BatchSink> MakeJsonSink(const BatchWrite& write, const CountSubject& subject,
-                                        std::string_view folder, bool list) {
-  return std::make_unique<JsonSink>(write, subject, folder, list);
+                                        PersonDirectory& people, bool list) {
+  return std::make_unique<JsonSink>(write, subject, people, list);
 }
 
 }  // namespace tallyroot

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "batch/batch_output.h"
+#include "batch/person_directory.h"
+#include "batch/row_fields.h"
 #include "count/ancestor_tally.h"
 #include "database/records.h"
 
@@ -13,7 +15,9 @@ namespace tallyroot {
 
 // Who was counted and when, in UTF-8.
 struct CountSubject {
-  std::int32_t rin = 0;
+  std::int32_t rin = 0;  // the person number the walk starts from
+  std::string key;       // the person's key as the outputs write it
+  Column key_column = kPersonKey;
   std::string name;  // as the report's name line joins it
   std::string date;  // today, YYYY-MM-DD
 };
@@ -30,14 +34,14 @@ class BatchSink : public TallySink {
 };
 
 // One header row, then a row per generation; with `list`, a row per
-// generation and individual instead. Names and birth dates are read from
-// `folder`.
-std::unique_ptr<BatchSink> MakeCsvSink(const BatchWrite& write, std::string_view folder, bool list);
+// generation and individual instead, with names and birth dates from
+// `people`.
+std::unique_ptr<BatchSink> MakeCsvSink(const BatchWrite& write, PersonDirectory& people, bool list);
 
 // One object: the subject, the generations (with `list`, each with its
 // individuals), the totals and how the count ended.
 std::unique_ptr<BatchSink> MakeJsonSink(const BatchWrite& write, const CountSubject& subject,
-                                        std::string_view folder, bool list);
+                                        PersonDirectory& people, bool list);
 
 // A bar chart of the generations against their possible ancestors, written
 // when the walk ends.
@@ -61,6 +65,9 @@ std::string PercentText(std::int16_t generation, std::int32_t lines);
 // The birth date as the individual form shows it, without blanks around it,
 // in UTF-8.
 std::string BirthText(const IndividualRecord& individual);
+
+// "(RIN 12)" or "(ID @I12@)": who the subject is, after its name in a title.
+std::string SubjectKeyText(const CountSubject& subject);
 
 // How a count ended, as json and the tables name it: complete, loop, error.
 std::string_view EndingName(WalkEnding ending);

@@ -35,10 +35,12 @@ std::optional<BatchFormat> ParseFormat(std::string_view text) {
 std::optional<std::string> TakeOption(const CountOption& option, BatchCountOptions& batch) {
   const std::string& value = option.value;
   if (option.name == "count") {
-    const std::optional<std::int32_t> rin = ParseRin(value);
+    // Which values name someone depends on the database: a RIN is checked
+    // once a Stemhold folder is known (StemholdRinRefusal).
+    if (value.empty()) return StemholdRinRefusal(value);
+    batch.person = value;
     batch.all = value == "all";
-    if (!rin && !batch.all) return "--count wants a RIN or all, not '" + value + "'";
-    batch.rin = rin.value_or(0);
+    batch.rin = ParseRin(value).value_or(0);
   } else if (option.name == "database") {
     batch.database = value;
   } else if (option.name == "output") {
@@ -67,6 +69,8 @@ std::optional<std::string> TakeOption(const CountOption& option, BatchCountOptio
     batch.rank_walls = true;
   } else if (option.name == "cp437") {
     batch.cp437 = true;
+  } else if (option.name == "warnings") {
+    batch.warnings = true;
   }
   return std::nullopt;
 }
@@ -106,6 +110,14 @@ std::optional<std::string> BatchConflict(const BatchCountOptions& batch, bool co
 }
 
 }  // namespace
+
+std::string StemholdRinRefusal(const std::string& person) {
+  return "--count wants a RIN or all, not '" + person + "'";
+}
+
+bool NamesStemholdRin(const BatchCountOptions& options) {
+  return options.all || options.person.empty() || ParseRin(options.person).has_value();
+}
 
 std::optional<BatchCountOptions> ReadBatchCountOptions(const std::vector<CountOption>& given,
                                                        std::ostream& err,

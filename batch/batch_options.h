@@ -18,6 +18,9 @@ enum class BatchChart { kBars, kFan };
 
 // --count RIN and its companions: the count without the screen.
 struct BatchCountOptions {
+  // --count as given: a RIN for a Stemhold database (in `rin` when it reads
+  // as one), a cross-reference for a GEDCOM file.
+  std::string person;
   std::int32_t rin = 0;
   bool all = false;  // --count all: one row for every individual (the census)
   // --database FOLDER: a DOS path or a Linux folder; empty means the working
@@ -37,8 +40,14 @@ struct BatchCountOptions {
   // --generations N: the fan's generations, the start's included.
   std::int16_t generations = 8;
   bool generations_given = false;
+  bool warnings = false;  // --warnings: each oddity of a GEDCOM file with its line
   bool operator==(const BatchCountOptions&) const = default;
 };
+
+// Whether --count names a RIN (or all), as a Stemhold database wants (true
+// when only `rin` is set), and the refusal when it does not.
+bool NamesStemholdRin(const BatchCountOptions& options);
+std::string StemholdRinRefusal(const std::string& person);
 
 // The count's options as the command line gave them, with their meaning:
 // nothing when there are none. A value or a combination the count cannot

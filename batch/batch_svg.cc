@@ -68,8 +68,8 @@ class SvgSink final : public BatchSink {
   SvgSink(const BatchWrite& write, const CountSubject& subject)
       : write_(write), subject_(subject) {}
 
-  void Generation(const GenerationFigures& figures, const RinSet& /*individuals*/,
-                  const std::vector<std::int32_t>& /*lines_per_rin*/) override {
+  void Generation(const GenerationFigures& figures,
+                  const std::vector<PersonLines>& /*individuals*/) override {
     if (generations_.size() < kMostRows) generations_.push_back(figures);
   }
   void End(const WalkTotals& totals) override { Draw(totals, {}); }
@@ -92,8 +92,7 @@ class SvgSink final : public BatchSink {
                       " are drawn; the count reached generation " +
                       std::to_string(totals.last_generation) + ".");
     }
-    const std::string title =
-        "Ancestors of " + subject_.name + " (RIN " + std::to_string(subject_.rin) + ")";
+    const std::string title = "Ancestors of " + subject_.name + " " + SubjectKeyText(subject_);
     // A long name is set smaller, and where that is not enough, on more lines.
     const FittedText fitted =
         FitText(title, kWidth - 2 * kMargin, kTitleSize, kSmallestTitleSize, true);

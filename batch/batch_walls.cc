@@ -28,6 +28,7 @@ std::string MissingName(MissingParent missing) {
 // A brick wall with its name and birth as read.
 struct WallRow {
   BrickWall wall;
+  std::string key;
   std::string name;
   std::string birth;
 };
@@ -35,7 +36,7 @@ struct WallRow {
 constexpr Field<WallRow> kWallFields[] = {
     {{"rank", "Rank", ValueKind::kNumber},
      [](const WallRow& row) { return std::to_string(row.wall.rank); }},
-    {kPersonKey, [](const WallRow& row) { return std::to_string(row.wall.rin); }},
+    {kPersonKey, [](const WallRow& row) { return row.key; }},
     {kNameColumn, [](const WallRow& row) { return row.name; }},
     {kBirthColumn, [](const WallRow& row) { return row.birth; }},
     {{"missing", "Missing", ValueKind::kText},
@@ -50,16 +51,20 @@ constexpr Field<WallRow> kWallFields[] = {
 
 class WallsSink final : public BatchSink {
  public:
-  WallsSink(const BatchWrite& write, const CountSubject& subject, std::string_view folder,
+  WallsSink(const BatchWrite& write, const CountSubject& subject, PersonDirectory& people,
             BatchFormat format)
-      : write_(write), subject_(subject), folder_(folder), format_(format) {}
+      : write_(write),
+        subject_(subject),
+        people_(people),
+        format_(format),
+        columns_(WallColumns(people.KeyColumn())) {}
 
-  void Generation(const GenerationFigures& /*figures*/, const RinSet& /*individuals*/,
-                  const std::vector<std::int32_t>& /*lines_per_rin*/) override {}
+  void Generation(const GenerationFigures& /*figures*/,
+                  const std::vector<PersonLines>& /*individuals*/) override {}
 
   // Names and births are read as the rows are made, so a read that fails
   // leaves the rows before it.
-  void Walls(const std::vector<BrickWall>& walls) override { AddWallRows(walls, folder_, rows_); }
+  void Walls(const std::vector<BrickWall>& walls) override { AddWallRows(walls, people_, rows_); }
   void End(const WalkTotals& totals) override { Write(totals, {}); }
   void Failed(const WalkTotals& so_far, const std::string& error) override { Write(so_far, error); }
   void Interrupted(const WalkTotals& so_far, const std::string& signal) override {
@@ -100,8 +105,8 @@ class WallsSink final : public BatchSink {
   }
 
   void WriteText(const WalkTotals& totals, const std::string& error) {
-    std::string text = "Brick walls of " + subject_.name + " (RIN " + std::to_string(subject_.rin) +
-                       "), counted " + subject_.date + "\n";
+    std::string text = "Brick walls of " + subject_.name + " " + SubjectKeyText(subject_) +
+                       ", counted " + subject_.date + "\n";
     text +=
         "Ancestors whose father or mother is unknown, ranked by how much finding them\n"
         "would add to the equivalent complete generations (the weight).\n\n";
@@ -118,30 +123,29 @@ class WallsSink final : public BatchSink {
 
   BatchWrite write_;
   CountSubject subject_;
-  std::string folder_;
+  PersonDirectory& people_;
   BatchFormat format_;
-  Columns columns_ = WallColumns();
+  Columns columns_;
   std::vector<Values> rows_;
   std::string interrupted_by_;  // the signal that stopped the walk
 };
 
 }  // namespace
 
-Columns WallColumns() { return ColumnsOf(kWallFields); }
+Columns WallColumns(const Column& key) { return WithPersonKey(ColumnsOf(kWallFields), key); }
 
-void AddWallRows(const std::vector<BrickWall>& walls, std::string_view folder,
+void AddWallRows(const std::vector<BrickWall>& walls, PersonDirectory& people,
                  std::vector<Values>& rows) {
-  IndividualRecord record;
   for (const BrickWall& wall : walls) {
-    ReadIndividual(folder, wall.rin, record);
-    const WallRow row = {wall, Utf8FromCp437(ReadJoinedNames(folder, record)), BirthText(record)};
+    PersonEntry entry = people.Entry(wall.rin);
+    const WallRow row = {wall, people.Key(wall.rin), std::move(entry.name), std::move(entry.birth)};
     rows.push_back(ValuesOf(kWallFields, row));
   }
 }
 
 std::unique_ptr<BatchSink> MakeWallsSink(const BatchWrite& write, const CountSubject& subject,
-                                         std::string_view folder, BatchFormat format) {
-  return std::make_unique<WallsSink>(write, subject, folder, format);
+                                         PersonDirectory& people, BatchFormat format) {
+  return std::make_unique<WallsSink>(write, subject, people, format);
 }
 
 }  // namespace tallyroot

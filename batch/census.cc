@@ -1,7 +1,9 @@
 #include "batch/census.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <new>
 
 #include "batch/batch_output.h"
@@ -9,6 +11,9 @@
 #include "batch/census_walks.h"
 #include "batch/html_page.h"
 #include "count/report_header.h"
+#include "pedigree/gedcom_pedigree_source.h"
+#include "pedigree/snapshot_pedigree_source.h"
+#include "pedigree/walk_pedigree.h"
 #include "platform/error_numbers.h"
 #include "platform/files/dos_path.h"
 #include "platform/interruption.h"
@@ -26,7 +31,7 @@ constexpr int kRowFailed = 1;
 // walk.
 CensusRow RowOf(const DatabaseSnapshot& snapshot, std::int32_t rin, const CensusWalk& walk) {
   CensusRow row;
-  row.rin = rin;
+  row.key = std::to_string(rin);
   const IndividualRecord individual = snapshot.Individual(rin);
   try {
     row.name = Utf8FromCp437(JoinedNamesOf(
@@ -42,31 +47,21 @@ CensusRow RowOf(const DatabaseSnapshot& snapshot, std::int32_t rin, const Census
   return row;
 }
 
-}  // namespace
-
-std::int32_t HighestCensusRin(const DatabaseSnapshot& snapshot) {
-  return std::min<std::int32_t>(snapshot.highest_rin(), std::numeric_limits<std::int16_t>::max());
-}
-
-int CountEveryone(const BatchCountOptions& options, const std::string& date, std::ostream& out,
-                  std::ostream& err, ProgressLine& progress) {
-  const std::string folder = FolderPath(options.database);
-  const DatabaseSnapshot snapshot(folder);
-  const std::int32_t highest = HighestCensusRin(snapshot);
-  std::vector<std::int32_t> people;
-  for (std::int32_t rin = 1; rin <= highest; ++rin) {
-    if (snapshot.Individual(rin).sex != kDeletedSex) people.push_back(rin);
-  }
-
+// The census of `people` over `census`, each row made by `row_of` from its
+// person and walk, written in the asked form with `key` naming the person.
+int WriteCensus(const BatchCountOptions& options, const std::string& date, std::ostream& out,
+                std::ostream& err, ProgressLine& progress, const CensusSource& census,
+                const std::vector<std::int32_t>& people, const Column& key, std::string_view folder,
+                const std::function<CensusRow(std::int32_t, const CensusWalk&)>& row_of) {
   BatchOutput output(options.output, folder, out);
   const BatchWrite write = WriteClearingProgress(output, progress);
   const std::unique_ptr<CensusSink> sink = options.format == BatchFormat::kHtml
-                                               ? MakeHtmlCensusSink(write, date)
-                                               : MakeCensusSink(options.format, write, date);
+                                               ? MakeHtmlCensusSink(write, date, key)
+                                               : MakeCensusSink(options.format, write, date, key);
   const auto everyone = static_cast<std::int64_t>(people.size());
   std::int32_t errors = 0;
   try {
-    const std::vector<CensusWalk> walks = WalkEveryone(snapshot, people, [&](std::int64_t done) {
+    const std::vector<CensusWalk> walks = WalkEveryone(census, people, [&](std::int64_t done) {
       ThrowIfInterrupted();
       if (progress.Due()) {
         progress.Show(PeopleProgress(done, everyone, progress.Elapsed(), progress.Room()));
@@ -74,7 +69,7 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
     });
     for (std::size_t i = 0; i < people.size(); ++i) {
       ThrowIfInterrupted();
-      const CensusRow row = RowOf(snapshot, people[i], walks[i]);
+      const CensusRow row = row_of(people[i], walks[i]);
       if (row.error != 0) ++errors;
       sink->Row(row);
     }
@@ -105,6 +100,52 @@ int CountEveryone(const BatchCountOptions& options, const std::string& date, std
   if (errors == 0) return kCounted;
   err << "tallyroot: " << errors << " of " << people.size() << " rows ended in an error\n";
   return kRowFailed;
+}
+
+}  // namespace
+
+std::int32_t HighestCensusRin(const DatabaseSnapshot& snapshot) {
+  return std::min<std::int32_t>(snapshot.highest_rin(), std::numeric_limits<std::int16_t>::max());
+}
+
+int CountEveryone(const BatchCountOptions& options, const std::string& date, std::ostream& out,
+                  std::ostream& err, ProgressLine& progress) {
+  const std::string folder = FolderPath(options.database);
+  const DatabaseSnapshot snapshot(folder);
+  const std::int32_t highest = HighestCensusRin(snapshot);
+  std::vector<std::int32_t> people;
+  for (std::int32_t rin = 1; rin <= highest; ++rin) {
+    if (snapshot.Individual(rin).sex != kDeletedSex) people.push_back(rin);
+  }
+
+  const CensusSource census{
+      [&snapshot] { return std::make_unique<SnapshotPedigreeSource>(snapshot); },
+      snapshot.highest_rin(), kStemholdPeople};
+  return WriteCensus(
+      options, date, out, err, progress, census, people, kPersonKey, folder,
+      [&snapshot](std::int32_t rin, const CensusWalk& walk) { return RowOf(snapshot, rin, walk); });
+}
+
+int CountEveryone(const GedcomTree& tree, const BatchCountOptions& options, const std::string& date,
+                  std::ostream& out, std::ostream& err, ProgressLine& progress) {
+  std::vector<std::int32_t> people(tree.size());
+  for (std::uint32_t individual = 0; individual < tree.size(); ++individual) {
+    people[individual] = GedcomPerson(individual);
+  }
+  const auto size = static_cast<std::int32_t>(tree.size());
+  const CensusSource census{[&tree] { return std::make_unique<GedcomPedigreeSource>(tree); }, size,
+                            size};
+  return WriteCensus(options, date, out, err, progress, census, people, kGedcomPersonKey, {},
+                     [&tree](std::int32_t person, const CensusWalk& walk) {
+                       const std::uint32_t individual = GedcomIndividual(person);
+                       CensusRow row;
+                       row.key = tree.Xref(individual);
+                       row.name = tree.Name(individual);
+                       row.birth = tree.Birth(individual);
+                       row.totals = walk.totals;
+                       row.error = walk.error;
+                       return row;
+                     });
 }
 
 }  // namespace tallyroot

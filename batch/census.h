@@ -6,6 +6,7 @@
 #include "batch/batch_options.h"
 #include "batch/progress_line.h"
 #include "database/snapshot.h"
+#include "gedcom/gedcom_tree.h"
 
 namespace tallyroot {
 
@@ -20,6 +21,11 @@ namespace tallyroot {
 // output is raised.
 int CountEveryone(const BatchCountOptions& options, const std::string& date, std::ostream& out,
                   std::ostream& err, ProgressLine& progress);
+
+// The census of a GEDCOM file read into `tree`: one row for every
+// individual, in the order of the file, keyed by its cross-reference (id).
+int CountEveryone(const GedcomTree& tree, const BatchCountOptions& options, const std::string& date,
+                  std::ostream& out, std::ostream& err, ProgressLine& progress);
 
 // The RINs the census counts: 1 to HighestRin, but never above 32767, the
 // highest a parent field can name.

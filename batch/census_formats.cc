@@ -11,7 +11,7 @@ namespace tallyroot {
 namespace {
 
 constexpr Field<CensusRow> kPersonFields[] = {
-    {kPersonKey, [](const CensusRow& row) { return std::to_string(row.rin); }},
+    {kPersonKey, [](const CensusRow& row) { return row.key; }},
     {kNameColumn, [](const CensusRow& row) { return row.name; }},
     {kBirthColumn, [](const CensusRow& row) { return row.birth; }},
     {{"ended", "Ended", ValueKind::kText}, EndedText},
@@ -23,18 +23,22 @@ constexpr Field<WalkTotals> kCensusTotals[] = {
 
 class CsvCensus final : public CensusSink {
  public:
-  explicit CsvCensus(const BatchWrite& write) : write_(write) { write_(CsvHeading(columns_)); }
+  CsvCensus(const BatchWrite& write, const Column& key)
+      : write_(write), columns_(CensusColumns(key)) {
+    write_(CsvHeading(columns_));
+  }
   void Row(const CensusRow& row) override { write_(CsvLine(columns_, CensusValues(row))); }
   void End(std::int32_t /*errors*/) override {}
 
  private:
   BatchWrite write_;
-  Columns columns_ = CensusColumns();
+  Columns columns_;
 };
 
 class JsonCensus final : public CensusSink {
  public:
-  JsonCensus(const BatchWrite& write, const std::string& date) : write_(write) {
+  JsonCensus(const BatchWrite& write, const std::string& date, const Column& key)
+      : write_(write), columns_(CensusColumns(key)) {
     write_("{\n  \"date\": " + JsonString(date) + ",\n  \"people\": [");
   }
   void Row(const CensusRow& row) override {
@@ -51,28 +55,30 @@ class JsonCensus final : public CensusSink {
   }
 
   BatchWrite write_;
-  Columns columns_ = CensusColumns();
+  Columns columns_;
   JsonItems people_{1};
 };
 
 class TextCensus final : public CensusSink {
  public:
-  explicit TextCensus(const BatchWrite& write) : write_(write) {}
+  TextCensus(const BatchWrite& write, const Column& key)
+      : write_(write), columns_(CensusColumns(key)) {}
   void Row(const CensusRow& row) override { rows_.push_back(CensusValues(row)); }
   // The widths are known only once every row is in.
-  void End(std::int32_t /*errors*/) override { write_(AlignedTable(CensusColumns(), rows_)); }
+  void End(std::int32_t /*errors*/) override { write_(AlignedTable(columns_, rows_)); }
 
  private:
   BatchWrite write_;
+  Columns columns_;
   std::vector<Values> rows_;
 };
 
 }  // namespace
 
-Columns CensusColumns() {
+Columns CensusColumns(const Column& key) {
   Columns columns = ColumnsOf(kPersonFields);
   AddColumns(kCensusTotals, columns);
-  return columns;
+  return WithPersonKey(columns, key);
 }
 
 Values CensusValues(const CensusRow& row) {
@@ -88,18 +94,18 @@ std::string EndedText(const CensusRow& row) {
 }
 
 std::unique_ptr<CensusSink> MakeCensusSink(BatchFormat format, const BatchWrite& write,
-                                           const std::string& date) {
+                                           const std::string& date, const Column& key) {
   switch (format) {
     case BatchFormat::kCsv:
-      return std::make_unique<CsvCensus>(write);
+      return std::make_unique<CsvCensus>(write, key);
     case BatchFormat::kJson:
-      return std::make_unique<JsonCensus>(write, date);
+      return std::make_unique<JsonCensus>(write, date, key);
     case BatchFormat::kText:
     case BatchFormat::kSvg:
     case BatchFormat::kHtml:
       break;
   }
-  return std::make_unique<TextCensus>(write);
+  return std::make_unique<TextCensus>(write, key);
 }
 
 }  // namespace tallyroot

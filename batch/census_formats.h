@@ -13,7 +13,7 @@ namespace tallyroot {
 
 // One individual of the census: who, and the measures of their walk.
 struct CensusRow {
-  std::int32_t rin = 0;
+  std::string key;    // the person's RIN or cross-reference
   std::string name;   // UTF-8, joined as the report's name line
   std::string birth;  // as BirthText gives it
   WalkTotals totals;  // after an error, of the generations completed
@@ -23,9 +23,9 @@ struct CensusRow {
 // How the row's walk ended: complete, loop, no parents, or error N.
 std::string EndedText(const CensusRow& row);
 
-// The census's columns, and one individual's values in their order, as
-// every form writes them.
-Columns CensusColumns();
+// The census's columns, `key` for the person's, and one individual's values
+// in their order, as every form writes them.
+Columns CensusColumns(const Column& key);
 Values CensusValues(const CensusRow& row);
 
 // The census's rows written in one form.
@@ -46,6 +46,6 @@ class CensusSink {
 // in a fixed order, and "ended" naming the signal that stopped it. text: an aligned table, written
 // at the end.
 std::unique_ptr<CensusSink> MakeCensusSink(BatchFormat format, const BatchWrite& write,
-                                           const std::string& date);
+                                           const std::string& date, const Column& key);
 
 }  // namespace tallyroot

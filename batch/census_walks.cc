@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <exception>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -30,7 +31,7 @@ struct Outcome {
   bool shareable = false;  // ended complete: a child may take it over
 };
 
-Outcome WalkOf(SnapshotPedigreeSource& source, PedigreeTables& tables, std::int32_t rin,
+Outcome WalkOf(PedigreeSource& source, PedigreeTables& tables, std::int32_t rin,
                std::int32_t highest_rin) {
   PedigreeFigures figures;
   Outcome outcome;
@@ -50,7 +51,7 @@ Outcome WalkOf(SnapshotPedigreeSource& source, PedigreeTables& tables, std::int3
 // others the same outcome unless the walk reached one of them or the first:
 // the start of a walk counts only where it is reached again, so brothers
 // and sisters outside their own ancestry have one walk.
-void WalkSiblings(SnapshotPedigreeSource& source, PedigreeTables& tables,
+void WalkSiblings(PedigreeSource& source, PedigreeTables& tables,
                   const std::vector<std::int32_t>& siblings, std::int32_t highest_rin,
                   std::vector<Outcome>& outcomes) {
   const std::int32_t first = siblings.front();
@@ -71,9 +72,9 @@ void WalkSiblings(SnapshotPedigreeSource& source, PedigreeTables& tables,
 }
 
 // Walks each group of siblings of `families` into `outcomes`, a thread per
-// core, each with its own source over the one read-only snapshot. `done`
+// core, each with its own source over the one read-only store. `done`
 // counts the walks of people the census shows.
-void WalkOnEveryCore(const DatabaseSnapshot& snapshot,
+void WalkOnEveryCore(const CensusSource& census,
                      const std::vector<std::vector<std::int32_t>>& families,
                      const std::vector<bool>& shown, std::vector<Outcome>& outcomes,
                      std::int64_t& done, const std::function<void(std::int64_t)>& waiting) {
@@ -89,14 +90,14 @@ void WalkOnEveryCore(const DatabaseSnapshot& snapshot,
   std::exception_ptr fault;
   const auto work = [&] {
     try {
-      SnapshotPedigreeSource source(snapshot);
-      PedigreeTables tables(kStemholdPeople);
+      const std::unique_ptr<PedigreeSource> source = census.make();
+      PedigreeTables tables(census.people);
       while (!stop) {
         const std::size_t from = next.fetch_add(kBatch);
         if (from >= families.size()) break;
         const std::size_t to = std::min(families.size(), from + kBatch);
         for (std::size_t i = from; i < to && !stop; ++i) {
-          WalkSiblings(source, tables, families[i], snapshot.highest_rin(), outcomes);
+          WalkSiblings(*source, tables, families[i], census.highest_rin, outcomes);
           for (const std::int32_t rin : families[i]) {
             if (shown[static_cast<std::size_t>(rin)]) ++walked;
           }
@@ -142,6 +143,15 @@ void WalkOnEveryCore(const DatabaseSnapshot& snapshot,
 std::vector<CensusWalk> WalkEveryone(const DatabaseSnapshot& snapshot,
                                      const std::vector<std::int32_t>& people,
                                      const std::function<void(std::int64_t)>& waiting) {
+  const CensusSource census{
+      [&snapshot] { return std::make_unique<SnapshotPedigreeSource>(snapshot); },
+      snapshot.highest_rin(), kStemholdPeople};
+  return WalkEveryone(census, people, waiting);
+}
+
+std::vector<CensusWalk> WalkEveryone(const CensusSource& census,
+                                     const std::vector<std::int32_t>& people,
+                                     const std::function<void(std::int64_t)>& waiting) {
   const std::int32_t highest = people.empty() ? 0 : people.back();
   const auto slots = static_cast<std::size_t>(highest) + 1;
   std::vector<bool> shown(slots, false);
@@ -151,10 +161,10 @@ std::vector<CensusWalk> WalkEveryone(const DatabaseSnapshot& snapshot,
   std::vector<std::int32_t> one_parent(slots, 0);
   std::vector<std::int32_t> children(slots, 0);
   std::vector<std::optional<Parents>> parents_of(slots);
-  SnapshotPedigreeSource source(snapshot);
+  const std::unique_ptr<PedigreeSource> source = census.make();
   for (const std::int32_t rin : people) {
     try {
-      const Parents parents = source.ParentsOf(rin);
+      const Parents parents = source->ParentsOf(rin);
       parents_of[static_cast<std::size_t>(rin)] = parents;
       if ((parents[0] == 0) == (parents[1] == 0)) continue;
       const std::int32_t parent = parents[0] + parents[1];
@@ -181,7 +191,7 @@ std::vector<CensusWalk> WalkEveryone(const DatabaseSnapshot& snapshot,
   for (auto& [parents, family] : siblings) walked.push_back(std::move(family));
   std::vector<Outcome> outcomes(slots);
   std::int64_t done = 0;
-  WalkOnEveryCore(snapshot, walked, shown, outcomes, done, waiting);
+  WalkOnEveryCore(census, walked, shown, outcomes, done, waiting);
 
   // Each of one parent from that parent, up its line first; a line that
   // loops back on itself, or reaches a walk that did not end complete, is
@@ -227,7 +237,7 @@ std::vector<CensusWalk> WalkEveryone(const DatabaseSnapshot& snapshot,
   std::vector<std::vector<std::int32_t>> alone;
   alone.reserve(again.size());
   for (const std::int32_t rin : again) alone.push_back({rin});
-  WalkOnEveryCore(snapshot, alone, shown, outcomes, done, waiting);
+  WalkOnEveryCore(census, alone, shown, outcomes, done, waiting);
 
   std::vector<CensusWalk> walks;
   walks.reserve(people.size());

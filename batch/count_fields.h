@@ -37,10 +37,10 @@ inline constexpr Field<WalkTotals> kBrickWallsCounted = {
 // One individual of a generation as --list shows it, in UTF-8.
 struct ListedIndividual {
   std::int16_t generation = 0;
-  std::int16_t rin = 0;
+  std::string key;
   std::string name;
   std::string birth;
-  std::int32_t lines = 0;
+  std::int64_t lines = 0;
 };
 
 // A generation's figures with its possible ancestors in decimal.
@@ -79,7 +79,7 @@ inline constexpr Field<GenerationRow> kGenerationFields[] = {
 inline constexpr Field<ListedIndividual> kListedFields[] = {
     {NumberKey("generation"),
      [](const ListedIndividual& listed) { return std::to_string(listed.generation); }},
-    {kPersonKey, [](const ListedIndividual& listed) { return std::to_string(listed.rin); }},
+    {kPersonKey, [](const ListedIndividual& listed) { return listed.key; }},
     {kNameColumn, [](const ListedIndividual& listed) { return listed.name; }},
     {kBirthColumn, [](const ListedIndividual& listed) { return listed.birth; }},
     {NumberKey("lines"),
@@ -88,7 +88,7 @@ inline constexpr Field<ListedIndividual> kListedFields[] = {
 
 // Who was counted, as a count's json object opens with it.
 inline constexpr Field<CountSubject> kSubjectFields[] = {
-    {kPersonKey, [](const CountSubject& subject) { return std::to_string(subject.rin); }},
+    {kPersonKey, [](const CountSubject& subject) { return subject.key; }},
     {kNameColumn, [](const CountSubject& subject) { return subject.name; }},
     {{"date", "Date", ValueKind::kText}, [](const CountSubject& subject) { return subject.date; }},
 };

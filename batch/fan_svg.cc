@@ -155,7 +155,7 @@ std::string Initial(const std::string& text) {
 // The label of a wedge: the whole name where it fits, a shortened one, the
 // initials, in that order, each as large as it fits; a repeat adds its
 // first place, and keeps that alone where nothing else fits.
-std::optional<Label> FitLabel(const Wedge& wedge, const FanPerson& person,
+std::optional<Label> FitLabel(const Wedge& wedge, const PersonEntry& person,
                               std::optional<std::uint32_t> first) {
   const std::string mark = first ? "= " + std::to_string(*first) : "";
   const auto with_mark = [&](std::vector<std::string> lines) {
@@ -244,6 +244,9 @@ std::unordered_map<std::int32_t, double> MissingWeights(const std::vector<BrickW
   return weights;
 }
 
+// A brick wall as the title of its missing parent's place names it.
+std::string WallTitle(const PersonEntry& wall) { return wall.name + " (" + wall.key_label + ")"; }
+
 class FanDrawing {
  public:
   FanDrawing(const FanPlaces& fan, const FanPersonOf& person, const FanCaption& caption)
@@ -261,8 +264,8 @@ class FanDrawing {
   std::string Draw(bool embedded) {
     std::string body;
     double y = kMargin;
-    const std::string title = "Ancestors of " + caption_.subject.name + " (RIN " +
-                              std::to_string(caption_.subject.rin) + ")";
+    const std::string title =
+        "Ancestors of " + caption_.subject.name + " " + SubjectKeyText(caption_.subject);
     const FittedText fitted =
         FitText(title, kWidth - 2 * kMargin, kTitleLargest, kTitleSmallest, true);
     for (const std::string& line : fitted.lines) {
@@ -397,7 +400,7 @@ class FanDrawing {
     switch (place.kind) {
       case FanPlaceKind::kNew:
       case FanPlaceKind::kRepeat: {
-        const FanPerson person = person_(place.rin);
+        const PersonEntry person = person_(place.rin);
         const bool repeat = place.kind == FanPlaceKind::kRepeat;
         kind = repeat ? "repeat" : "new";
         fill = repeat        ? kRepeatColour
@@ -405,7 +408,7 @@ class FanDrawing {
                : father_side ? kFatherColour
                              : kMotherColour;
         data = " data-rin=\"" + std::to_string(place.rin) + "\"";
-        title = person.name + " (RIN " + std::to_string(place.rin) + ")\n";
+        title = person.name + " (" + person.key_label + ")\n";
         if (!person.birth.empty()) title += "born " + person.birth + "\n";
         title += where;
         if (repeat) {
@@ -426,8 +429,7 @@ class FanDrawing {
         data = " data-wall=\"" + std::to_string(place.wall_rin) + "\" data-weight=\"" +
                weight_text + "\"";
         title = std::string(sosa % 2 == 0 ? "Father" : "Mother") + " unknown of " +
-                person_(place.wall_rin).name + " (RIN " + std::to_string(place.wall_rin) +
-                ")\nfinding them adds " + weight_text +
+                WallTitle(person_(place.wall_rin)) + "\nfinding them adds " + weight_text +
                 " to the equivalent complete "
                 "generations\n" +
                 where;

@@ -7,18 +7,12 @@
 
 #include "batch/batch_formats.h"
 #include "batch/fan_places.h"
+#include "batch/person_directory.h"
 #include "pedigree/pedigree_figures.h"
 
 namespace tallyroot {
 
-// What the fan shows of one individual, in UTF-8.
-struct FanPerson {
-  std::string given;  // the first given name
-  std::string surname;
-  std::string name;   // the names joined as the report joins them
-  std::string birth;  // as BirthText gives it
-};
-using FanPersonOf = std::function<FanPerson(std::int32_t rin)>;
+using FanPersonOf = std::function<PersonEntry(std::int32_t rin)>;
 
 // Everything the fan's caption says, beside its places.
 struct FanCaption {

@@ -98,16 +98,12 @@ std::string Table(const std::string& id, const Columns& columns, const std::vect
 
 class HtmlSink final : public BatchSink {
  public:
-  HtmlSink(const BatchWrite& write, const CountSubject& subject, std::string_view folder,
-           std::int32_t highest_rin, std::int16_t generations)
-      : write_(write),
-        subject_(subject),
-        folder_(folder),
-        highest_rin_(highest_rin),
-        generations_(generations) {}
+  HtmlSink(const BatchWrite& write, const CountSubject& subject, PersonDirectory& people,
+           std::int16_t generations)
+      : write_(write), subject_(subject), people_(people), generations_(generations) {}
 
-  void Generation(const GenerationFigures& figures, const RinSet& /*individuals*/,
-                  const std::vector<std::int32_t>& /*lines_per_rin*/) override {
+  void Generation(const GenerationFigures& figures,
+                  const std::vector<PersonLines>& /*individuals*/) override {
     rows_.push_back(
         ValuesOf(kGenerationFields, GenerationRow{figures, possible_.For(figures.generation)}));
   }
@@ -123,7 +119,7 @@ class HtmlSink final : public BatchSink {
  private:
   // `stopped`: the sentence of the error or signal that stopped the walk.
   void Write(const WalkTotals& totals, const std::string& stopped) {
-    const std::string title = subject_.name + " (RIN " + std::to_string(subject_.rin) + ")";
+    const std::string title = subject_.name + " " + SubjectKeyText(subject_);
     std::string html = PageStart("Ancestors of " + title);
     html += "<h1>Ancestors of " + Xml(title) + "</h1>\n";
     for (const std::string& note : EndingNotes(totals, stopped)) {
@@ -143,24 +139,22 @@ class HtmlSink final : public BatchSink {
     for (const auto& [name, value] : measures) {
       html += "<dt>" + std::string(name) + "</dt><dd>" + Xml(value) + "</dd>\n";
     }
-    html +=
-        "</dl>\n<figure class=\"fan\">\n" +
-        FanOfCount(subject_, folder_, highest_rin_, generations_, totals, walls_, stopped, true) +
-        "</figure>\n";
+    html += "</dl>\n<figure class=\"fan\">\n" +
+            FanOfCount(subject_, people_, generations_, totals, walls_, stopped, true) +
+            "</figure>\n";
     html += "<h2>Generations</h2>\n" + Table("generations", ColumnsOf(kGenerationFields), rows_);
     std::vector<Values> walls;
-    AddWallRows(walls_, folder_, walls);
+    AddWallRows(walls_, people_, walls);
     html +=
         "<h2>Brick walls</h2>\n<p>The ancestors with an unknown father or mother, ranked by how "
         "much finding them would add to the equivalent complete generations (the weight).</p>\n" +
-        Table("walls", WallColumns(), walls);
+        Table("walls", WallColumns(people_.KeyColumn()), walls);
     write_(html + PageEnd(subject_.date));
   }
 
   BatchWrite write_;
   CountSubject subject_;
-  std::string folder_;
-  std::int32_t highest_rin_;
+  PersonDirectory& people_;
   std::int16_t generations_;
   std::vector<Values> rows_;
   std::vector<BrickWall> walls_;
@@ -169,7 +163,8 @@ class HtmlSink final : public BatchSink {
 
 class HtmlCensus final : public CensusSink {
  public:
-  HtmlCensus(const BatchWrite& write, const std::string& date) : write_(write), date_(date) {
+  HtmlCensus(const BatchWrite& write, const std::string& date, const Column& key)
+      : write_(write), date_(date), columns_(CensusColumns(key)) {
     std::string html = PageStart("Census of everyone, " + date);
     html +=
         "<h1>Census of everyone</h1>\n<p>One row for each individual: the measures of their "
@@ -192,19 +187,19 @@ class HtmlCensus final : public CensusSink {
  private:
   BatchWrite write_;
   std::string date_;
-  Columns columns_ = CensusColumns();
+  Columns columns_;
 };
 
 }  // namespace
 
 std::unique_ptr<BatchSink> MakeHtmlSink(const BatchWrite& write, const CountSubject& subject,
-                                        std::string_view folder, std::int32_t highest_rin,
-                                        std::int16_t generations) {
-  return std::make_unique<HtmlSink>(write, subject, folder, highest_rin, generations);
+                                        PersonDirectory& people, std::int16_t generations) {
+  return std::make_unique<HtmlSink>(write, subject, people, generations);
 }
 
-std::unique_ptr<CensusSink> MakeHtmlCensusSink(const BatchWrite& write, const std::string& date) {
-  return std::make_unique<HtmlCensus>(write, date);
+std::unique_ptr<CensusSink> MakeHtmlCensusSink(const BatchWrite& write, const std::string& date,
+                                               const Column& key) {
+  return std::make_unique<HtmlCensus>(write, date, key);
 }
 
 }  // namespace tallyroot

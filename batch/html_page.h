@@ -17,11 +17,11 @@ namespace tallyroot {
 // `generations`, the generations' table and the brick walls', written when
 // the walk ends. The tally must rank its walls.
 std::unique_ptr<BatchSink> MakeHtmlSink(const BatchWrite& write, const CountSubject& subject,
-                                        std::string_view folder, std::int32_t highest_rin,
-                                        std::int16_t generations);
+                                        PersonDirectory& people, std::int16_t generations);
 
 // For the census: a table of everyone, written row by row, with a filter box
 // and columns sorted by a click.
-std::unique_ptr<CensusSink> MakeHtmlCensusSink(const BatchWrite& write, const std::string& date);
+std::unique_ptr<CensusSink> MakeHtmlCensusSink(const BatchWrite& write, const std::string& date,
+                                               const Column& key);
 
 }  // namespace tallyroot

@@ -49,6 +49,27 @@ std::optional<std::string> DatabaseRefusal(const std::string& database) {
   return std::nullopt;
 }
 
+bool NamesGedcomFile(const std::string& database) {
+  if (database.empty() || KindOfPath(HostPath(database)) != PathKind::kFile) return false;
+  const std::string last = HostFolderOf(database).name;
+  for (const std::string_view name : {kIndividualFileName, kMarriageFileName, kNameFileName}) {
+    if (SameNameIgnoringCase(last, name)) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> GedcomOutputRefusal(const std::string& output,
+                                               const std::string& database) {
+  if (output.empty()) return std::nullopt;
+  const std::string host_path = HostPath(output);
+  if (KindOfPath(host_path) == PathKind::kFolder) return Shown(host_path) + ": is a folder";
+  const auto written = IdentifyFile(host_path);
+  if (written && written == IdentifyFile(HostPath(database))) {
+    return Shown(host_path) + ": is the GEDCOM file being read";
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> OutputRefusal(const std::string& output, std::string_view folder) {
   if (output.empty()) return std::nullopt;
   const std::string host_path = HostPath(output);

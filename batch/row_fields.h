@@ -21,8 +21,11 @@ struct Column {
 // A number column that no text table shows.
 constexpr Column NumberKey(std::string_view key) { return {key, {}, ValueKind::kNumber}; }
 
-// The column that names a person.
+// The column that names a person: its record number in a Stemhold database
+// (kPersonKey stands for the key in the field lists, replaced by the
+// source's column with WithPersonKey), its cross-reference in a GEDCOM file.
 inline constexpr Column kPersonKey = {"rin", "RIN", ValueKind::kNumber};
+inline constexpr Column kGedcomPersonKey = {"id", "ID", ValueKind::kText};
 inline constexpr Column kNameColumn = {"name", "Name", ValueKind::kText};
 inline constexpr Column kBirthColumn = {"birth", "Birth", ValueKind::kText};
 
@@ -48,6 +51,14 @@ template <typename Fields>
 Columns ColumnsOf(const Fields& fields) {
   Columns columns;
   AddColumns(fields, columns);
+  return columns;
+}
+
+// `columns` with the person's key column in place of kPersonKey.
+inline Columns WithPersonKey(Columns columns, const Column& key) {
+  for (Column& column : columns) {
+    if (column.key == kPersonKey.key) column = key;
+  }
   return columns;
 }
 

@@ -1,15 +1,24 @@
 #include "count/ancestor_tally.h"
 
+#include <algorithm>
+
 #include "platform/error_numbers.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
 
-AncestorTally::AncestorTally(TallySink& sink, PedigreeSource& source, std::int32_t rin,
-                             bool lines_per_rin, bool rank_walls)
-    : sink_(sink), engine_(source, rin, rank_walls, tables_, figures_) {
-  if (lines_per_rin) lines_per_rin_.assign(RinSet::kCapacity, 0);
+std::vector<PersonLines> ListedMembers(const std::vector<PedigreeMember>& members) {
+  std::vector<PersonLines> listed;
+  listed.reserve(members.size());
+  for (const PedigreeMember& member : members) listed.push_back({member.rin, member.lines});
+  std::sort(listed.begin(), listed.end(),
+            [](const PersonLines& a, const PersonLines& b) { return a.person < b.person; });
+  return listed;
 }
+
+AncestorTally::AncestorTally(TallySink& sink, PedigreeSource& source, std::int32_t rin,
+                             bool listing, bool rank_walls)
+    : sink_(sink), engine_(source, rin, rank_walls, tables_, figures_), listing_(listing) {}
 
 void AncestorTally::GenerationComplete(std::int16_t generation, std::int32_t count) {
   // The engine gathers by individual what the list holds by line; other
@@ -20,20 +29,9 @@ void AncestorTally::GenerationComplete(std::int16_t generation, std::int32_t cou
   if (!agrees) RaiseError(kDeviceIoError);
   if (generation != 2) engine_.Accept();
 
-  const bool listing = !lines_per_rin_.empty();
-  if (listing) {
-    for (const PedigreeMember& member : engine_.members()) {
-      const auto rin = static_cast<std::int16_t>(member.rin);
-      generation_.Insert(rin);
-      lines_per_rin_[static_cast<std::size_t>(rin)] = static_cast<std::int32_t>(member.lines);
-    }
-  }
-  sink_.Generation(figures_.generations.back(), generation_, lines_per_rin_);
-  if (listing) {
-    generation_.ForEach(
-        [this](std::int16_t rin) { lines_per_rin_[static_cast<std::size_t>(rin)] = 0; });
-    generation_.Clear();
-  }
+  generation_.clear();
+  if (listing_) generation_ = ListedMembers(engine_.members());
+  sink_.Generation(figures_.generations.back(), generation_);
 }
 
 void AncestorTally::NoParents(std::int32_t /*rin*/) {

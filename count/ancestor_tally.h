@@ -7,20 +7,25 @@
 #include "pedigree/pedigree_engine.h"
 #include "pedigree/pedigree_figures.h"
 #include "pedigree/pedigree_source.h"
-#include "pedigree/rin_set.h"
 #include "pedigree/walk_pedigree.h"
 
 namespace tallyroot {
+
+// One individual of a generation and the lines that reach it.
+struct PersonLines {
+  std::int32_t person = 0;
+  std::int64_t lines = 0;
+};
 
 // Receives what a tally has counted, as the walk goes.
 class TallySink {
  public:
   virtual ~TallySink() = default;
-  // A generation is complete: its figures and its individuals. `lines_per_rin`
-  // gives, by RIN, the lines that reach each of them; empty unless the tally
-  // was asked to keep it.
-  virtual void Generation(const GenerationFigures& figures, const RinSet& individuals,
-                          const std::vector<std::int32_t>& lines_per_rin) = 0;
+  // A generation is complete: its figures and, when the tally was asked to
+  // list them, its individuals in ascending person order with the lines
+  // that reach each.
+  virtual void Generation(const GenerationFigures& figures,
+                          const std::vector<PersonLines>& individuals) = 0;
   // The walk has ended: its brick walls, ranked when the tally was asked to
   // rank them, come just before End or the end after an error.
   virtual void Walls(const std::vector<BrickWall>& /*walls*/) {}
@@ -28,16 +33,19 @@ class TallySink {
   virtual void End(const WalkTotals& totals) = 0;
 };
 
+// The members of a generation in ascending person order, with their lines.
+std::vector<PersonLines> ListedMembers(const std::vector<PedigreeMember>& members);
+
 // Every figure of a walk, from the pedigree engine riding beside the list
 // walk: at each generation the list walk completes, the engine gathers the
 // same generation from the parents the walk read (reading from `source`
 // only what the walk did not) and must count the same lines.
 class AncestorTally final : public WalkConsumer {
  public:
-  // With `lines_per_rin`, also how many lines reach each individual of a
-  // generation (one counter per possible RIN, allocated here once); with
+  // With `listing`, also each individual of a generation and how many lines
+  // reach it; with
   // `rank_walls`, the brick walls ranked.
-  AncestorTally(TallySink& sink, PedigreeSource& source, std::int32_t rin, bool lines_per_rin,
+  AncestorTally(TallySink& sink, PedigreeSource& source, std::int32_t rin, bool listing,
                 bool rank_walls);
 
   void ParentsListed(std::int16_t /*generation*/, const ListedParents& /*parents*/) override {}
@@ -65,8 +73,8 @@ class AncestorTally final : public WalkConsumer {
   PedigreeTables tables_{kStemholdPeople};
   PedigreeEngine engine_;
   bool ended_ = false;
-  RinSet generation_;
-  std::vector<std::int32_t> lines_per_rin_;
+  bool listing_;
+  std::vector<PersonLines> generation_;
 };
 
 }  // namespace tallyroot

@@ -82,6 +82,10 @@ void WriteLoopLines(Console& console, Output out, std::int16_t generation, std::
   PrintNumber(console, out, total, true);
 }
 
+void WriteNoParentsLine(Console& console, Output out, std::string_view who) {
+  PrintText(console, out, "There are no parents for " + std::string(who), true);
+}
+
 void WriteNoParentsLine(Console& console, Output out, std::int32_t rin) {
   PrintText(console, out, "There are no parents for RIN", false);
   PrintNumber(console, out, rin, true);

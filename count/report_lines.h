@@ -27,6 +27,8 @@ void WriteClosingLines(Console& console, Output out, std::int16_t generation, st
 void WriteLoopLines(Console& console, Output out, std::int16_t generation, std::int32_t total);
 // "There are no parents for RIN" and the RIN, with a line end.
 void WriteNoParentsLine(Console& console, Output out, std::int32_t rin);
+// The same for someone named by a text (a GEDCOM cross-reference).
+void WriteNoParentsLine(Console& console, Output out, std::string_view who);
 
 // What the report says when the ancestry loops back on itself.
 inline constexpr std::string_view kLoopMessage =

@@ -24,6 +24,7 @@ void WalkPedigree(PedigreeSource& source, std::int32_t rin, std::int32_t highest
   PedigreeEngine engine(source, rin, options.rank_walls, tables, figures);
   const auto progress = [&] {
     if (options.progress) options.progress(engine.last_generation(), figures.totals.lines);
+    if (options.shown) options.shown(engine);
   };
   try {
     if (!engine.Start()) {

@@ -16,6 +16,9 @@ struct PedigreeOptions {
   // Called after each completed generation with its number and the lines
   // counted so far; may be empty.
   std::function<void(std::int16_t generation, std::int32_t lines)> progress;
+  // Called after each completed generation with the engine, whose members
+  // are that generation's individuals; may be empty.
+  std::function<void(const PedigreeEngine& engine)> shown;
 };
 
 // Walks the ancestors of `rin` in memory over `source`, a generation at a

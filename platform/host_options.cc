@@ -13,9 +13,9 @@ constexpr int kExitUsage = 2;
 
 constexpr char kUsage[] =
     "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [-h] [-V]\n"
-    "       tallyroot [--drive X=DIR]... --count RIN|all [--database FOLDER] [--output FILE]\n"
-    "                 [--format text|csv|json|svg|html] [--chart bars|fan] [--generations N]\n"
-    "                 [--list] [--brick-walls] [--cp437]\n";
+    "       tallyroot [--drive X=DIR]... --count RIN|ID|all [--database FOLDER|FILE]\n"
+    "                 [--output FILE] [--format text|csv|json|svg|html] [--chart bars|fan]\n"
+    "                 [--generations N] [--list] [--brick-walls] [--cp437] [--warnings]\n";
 
 constexpr char kHelp[] =
     "Counts a person's ancestors, generation by generation, in a genealogy\n"
@@ -30,9 +30,11 @@ constexpr char kHelp[] =
     "\n"
     "Counting without the screen:\n"
     "  --count RIN        count the ancestors of RIN, write the result and end\n"
+    "  --count ID         in a GEDCOM file: of the individual @ID@ (@I12@ or I12)\n"
     "  --count all        one row of figures for every individual (text, csv, json)\n"
     "  --database FOLDER  the database folder, a DOS path or a Linux folder\n"
     "                     (default: the working folder)\n"
+    "  --database FILE    a GEDCOM file (.ged) or GEDZIP archive (.gdz) instead\n"
     "  --output FILE      write to FILE instead of standard output\n"
     "  --format FORM      text (the report, default), csv, json, svg (a chart) or\n"
     "                     html (a page to open in a browser)\n"
@@ -41,7 +43,8 @@ constexpr char kHelp[] =
     "  --list             csv and json: each generation's ancestors, one by one\n"
     "  --brick-walls      text, csv and json: the ancestors with an unknown father or\n"
     "                     mother, ranked by how much finding them would add\n"
-    "  --cp437            text: the report file's own bytes and CR LF line ends\n";
+    "  --cp437            text: the report file's own bytes and CR LF line ends\n"
+    "  --warnings         GEDCOM: list each oddity of the file with its line\n";
 
 // Values getopt_long gives for the options that have no short form.
 enum LongOnly : int {
@@ -56,6 +59,7 @@ enum LongOnly : int {
   kCp437,
   kChart,
   kGenerations,
+  kWarnings,
 };
 
 constexpr option kOptions[] = {
@@ -72,6 +76,7 @@ constexpr option kOptions[] = {
     {"cp437", no_argument, nullptr, kCp437},
     {"chart", required_argument, nullptr, kChart},
     {"generations", required_argument, nullptr, kGenerations},
+    {"warnings", no_argument, nullptr, kWarnings},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -162,6 +167,7 @@ HostOptions ParseHostOptions(const std::vector<std::string_view>& arguments, std
       case kCp437:
       case kChart:
       case kGenerations:
+      case kWarnings:
         options.count_options.push_back({CountOptionName(choice), std::string(value)});
         break;
       case ':':

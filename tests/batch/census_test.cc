@@ -22,7 +22,7 @@ using testing::TestConsole;
 
 std::vector<CensusRow> TwoRows() {
   CensusRow counted;
-  counted.rin = 7;
+  counted.key = "7";
   counted.name = "Lee, \"Kit\" Müller";
   counted.birth = "ABT  1935";
   counted.totals.lines = 10;
@@ -35,7 +35,7 @@ std::vector<CensusRow> TwoRows() {
   counted.totals.collapse = "0.200000";
   counted.totals.brick_walls = 4;
   CensusRow failed;
-  failed.rin = 12;
+  failed.key = "12";
   failed.name = "Ng";
   failed.error = 63;
   return {counted, failed};
@@ -44,7 +44,7 @@ std::vector<CensusRow> TwoRows() {
 std::string Written(BatchFormat format) {
   std::string bytes;
   const auto sink = MakeCensusSink(
-      format, [&bytes](std::string_view piece) { bytes += piece; }, "1995-03-07");
+      format, [&bytes](std::string_view piece) { bytes += piece; }, "1995-03-07", kPersonKey);
   for (const CensusRow& row : TwoRows()) sink->Row(row);
   sink->End(1);
   return bytes;
@@ -81,7 +81,7 @@ TEST(Census, AnEmptyDatabaseGivesTheHeadingsAlone) {
   const auto empty = [](BatchFormat format) {
     std::string bytes;
     MakeCensusSink(
-        format, [&bytes](std::string_view piece) { bytes += piece; }, "1995-03-07")
+        format, [&bytes](std::string_view piece) { bytes += piece; }, "1995-03-07", kPersonKey)
         ->End(0);
     return bytes;
   };

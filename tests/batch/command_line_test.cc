@@ -27,7 +27,7 @@ Parsed Parse(const std::vector<std::string_view>& arguments) {
 }
 
 constexpr char kUsageStart[] = "usage: tallyroot [--drive X=DIR]... [--printer TARGET] [-h] [-V]\n";
-constexpr char kUsageEnd[] = "[--list] [--brick-walls] [--cp437]\n";
+constexpr char kUsageEnd[] = "[--list] [--brick-walls] [--cp437] [--warnings]\n";
 
 TEST(ParseHostOptions, TakesTheOptionsItKnows) {
   const struct {
@@ -57,8 +57,10 @@ TEST(ParseHostOptions, TakesTheOptionsItKnows) {
 
 TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
   BatchCountOptions defaults;
+  defaults.person = "12";
   defaults.rin = 12;
   BatchCountOptions every;
+  every.person = "-3";
   every.rin = -3;
   every.database = "C:\\FAMILY";
   every.output = "out.csv";
@@ -70,6 +72,7 @@ TEST(ParseHostOptions, TakesABatchCountWithItsCompanions) {
   svg.format = BatchFormat::kSvg;
   svg.database = "";
   BatchCountOptions all;
+  all.person = "all";
   all.all = true;
   all.format = BatchFormat::kJson;
   BatchCountOptions walls = defaults;
@@ -157,10 +160,7 @@ TEST(ParseHostOptions, RefusesAnythingElseWithTheUsageLineAndStatusTwo) {
       {{"--help=yes"}, "option --help takes no value"},
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
       {{"--count"}, "option --count needs a value"},
-      {{"--count", "12x"}, "--count wants a RIN or all, not '12x'"},
       {{"--count", ""}, "--count wants a RIN or all, not ''"},
-      {{"--count", "99999999999"}, "--count wants a RIN or all, not '99999999999'"},
-      {{"--count", "ALL"}, "--count wants a RIN or all, not 'ALL'"},
       {{"--count", "all", "--format", "svg"}, "--count all writes text, csv, json or html"},
       {{"--count", "all", "--format", "csv", "--list"}, "--list goes with --count RIN"},
       {{"--count", "all", "--cp437"}, "--cp437 goes with --count RIN"},

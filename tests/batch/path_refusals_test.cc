@@ -92,9 +92,11 @@ TEST(CountPaths, SayWhatIsWrongWithTheDatabaseOrTheOutput) {
     EXPECT_EQ(refused.status, 1) << c.message;
     EXPECT_EQ(refused.err, "tallyroot: " + c.message + "\n");
   }
+  // Any other file is read as GEDCOM, which says where it is not.
   std::filesystem::copy_file(folder.File("INDIV2.DAT"), folder.File("notes.txt"));
   EXPECT_EQ(CountWith(folder.File("notes.txt"), "").err,
-            "tallyroot: " + folder.File("notes.txt") + ": is not a folder\n");
+            "tallyroot: " + folder.File("notes.txt") +
+                ":1: not a GEDCOM file: it holds binary data, not text\n");
   // The folder checks at its end that no database file was written into.
 }
 

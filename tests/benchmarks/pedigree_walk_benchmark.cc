@@ -28,8 +28,8 @@ namespace {
 // The figures go nowhere: only the walk is timed.
 class NoOutput final : public TallySink {
  public:
-  void Generation(const GenerationFigures& /*figures*/, const RinSet& /*individuals*/,
-                  const std::vector<std::int32_t>& /*lines_per_rin*/) override {}
+  void Generation(const GenerationFigures& /*figures*/,
+                  const std::vector<PersonLines>& /*individuals*/) override {}
   void End(const WalkTotals& totals) override { benchmark::DoNotOptimize(totals.lines); }
 };
 

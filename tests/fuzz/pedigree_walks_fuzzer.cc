@@ -95,8 +95,8 @@ std::string RandomDatabase(Bytes& bytes) {
 // Keeps what the list walk's tally hands on.
 class KeptFigures final : public TallySink {
  public:
-  void Generation(const GenerationFigures& figures, const RinSet& /*individuals*/,
-                  const std::vector<std::int32_t>& /*lines_per_rin*/) override {
+  void Generation(const GenerationFigures& figures,
+                  const std::vector<PersonLines>& /*individuals*/) override {
     kept.generations.push_back(figures);
   }
   void Walls(const std::vector<BrickWall>& walls) override { kept.walls = walls; }

@@ -112,7 +112,7 @@ void CheckAgainstPlaces(const std::string& database, std::int32_t rin, std::int3
   WalkAncestors(stop, database, rin, highest, start.parents_marriage, walked, walked_marriage);
 
   PedigreeFigures figures;
-  WalkPedigree(source, rin, highest, {true, {}}, figures);
+  WalkPedigree(source, rin, highest, {true, {}, {}}, figures);
   if (stop.no_parents) {
     EXPECT_TRUE(figures.totals.no_parents);
     EXPECT_TRUE(figures.generations.empty());

@@ -335,7 +335,10 @@ TEST(WalkPedigree, AfterAnErrorTheFiguresHoldTheGenerationsCompleted) {
   // RIN 10 stands in generation 4: reading its parents fails.
   FailingSource source(records, 10);
   PedigreeFigures figures;
-  EXPECT_EQ(RaisedError([&] { WalkPedigree(source, 1, 11, {true, {}}, figures); }), kDeviceIoError);
+  EXPECT_EQ(RaisedError([&] {
+              WalkPedigree(source, 1, 11, {true, {}, {}}, figures);
+            }),
+            kDeviceIoError);
   const Walked walked = Describe(figures);
   EXPECT_EQ(walked.generations.size(), 3U);
   // The walls of every generation but the last one shown: 4, 5 and 7.
@@ -367,8 +370,8 @@ TEST(WalkPedigree, ProgressFollowsEachGeneration) {
 // Keeps what the tally hands on.
 class KeptFigures final : public TallySink {
  public:
-  void Generation(const GenerationFigures& figures, const RinSet& /*individuals*/,
-                  const std::vector<std::int32_t>& /*lines_per_rin*/) override {
+  void Generation(const GenerationFigures& figures,
+                  const std::vector<PersonLines>& /*individuals*/) override {
     kept.generations.push_back(figures);
   }
   void Walls(const std::vector<BrickWall>& walls) override { kept.walls = walls; }

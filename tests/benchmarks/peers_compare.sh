@@ -43,8 +43,12 @@ tallyroot_counts() {
 
 gramps_counts() {
   local file=$1 tree=t$RANDOM
-  gramps -y -C "$tree" -i "$file" >"$scratch/gramps.log" 2>&1
-  /usr/bin/python3 "$here/peers/gramps_ancestors.py" "$tree" 2>/dev/null
+  gramps -y -C "$tree" -i "$file" >"$scratch/gramps.log" 2>&1 || true
+  if grep -q '^Traceback' "$scratch/gramps.log"; then
+    echo "# none: $(grep -E '^[A-Za-z]*Error' "$scratch/gramps.log" | tail -1)"
+  else
+    /usr/bin/python3 "$here/peers/gramps_ancestors.py" "$tree" 2>/dev/null
+  fi
 }
 
 # LifeLines gives its records new keys; a REFN holding the file's own
@@ -102,7 +106,7 @@ def load(path, columns):
 t, g, l = load(sys.argv[1], 2), load(sys.argv[2], 2), load(sys.argv[3], 2)
 name = sys.argv[4]
 refused = sys.argv[5]
-gramps_people = next((line.split()[1] for line in open(sys.argv[2]) if line.startswith("#")), "?")
+gramps_people = next((line[2:].strip() for line in open(sys.argv[2]) if line.startswith("#")), "?")
 have_l = not refused
 differ = set()
 for key in sorted(set(t) | set(g) | set(l), key=lambda k: (k[0], k[1])):

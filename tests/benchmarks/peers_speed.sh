@@ -5,7 +5,7 @@
 # for one person; LifeLines' import, driven in tmux (it has no other way to
 # read a GEDCOM file) and given LIMIT seconds (default 300) before it is
 # stopped and the last count it showed is reported; Tallyroot's --count ID
-# and --count all, whole process. One run each. Measuring only: runs when
+# and --count all, whole process. One run each; PERSON is the one counted. Measuring only: runs when
 # Gramps, LifeLines and tmux are installed, and says so otherwise.
 #
 #   bash tests/benchmarks/peers_speed.sh build/tallyroot-makegedcom build/tallyroot
@@ -15,7 +15,8 @@ makegedcom=$1
 tallyroot=$2
 people=${PEOPLE:-100000}
 limit=${LIMIT:-300}
-person=${PERSON:-@I$people@}
+# In the file of 100,000 (seed 1) @I20690@ has the most ancestors: 1,322 in 14 generations.
+person=${PERSON:-@I20690@}
 for tool in gramps llines tmux /usr/bin/time; do
   if ! command -v "$tool" >/dev/null; then
     echo "peers_speed: $tool is not installed; nothing measured (apt-get install gramps lifelines tmux time)"

@@ -215,6 +215,11 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
     return CountInGedcom(console, options, out, err, progress);
   }
   if (!NamesStemholdRin(options)) {
+    // A GEDCOM file's name that names nothing is answered as a missing
+    // database, not as a wrong RIN.
+    if (!options.database.empty()) {
+      if (const auto refusal = DatabaseRefusal(options.database)) return Refused(err, *refusal);
+    }
     return RefuseCommandLine(err, StemholdRinRefusal(options.person));
   }
   if (const auto refusal = DatabaseRefusal(options.database)) return Refused(err, *refusal);

@@ -99,7 +99,10 @@ void CountToText(Console& console, GedcomWalk& walk, const CountSubject& subject
                  BatchOutput& output) {
   KeptPrinter printer;
   Console report(console.terminal, printer, console.today);
-  WriteHeaderLines(report, kToPrinter, subject.name, DateLine(DateText(console)));
+  // The name line as a Stemhold report has it, its cross-reference in place
+  // of the RIN.
+  WriteHeaderLines(report, kToPrinter, subject.name + " ID: " + subject.key,
+                   DateLine(DateText(console)));
   PedigreeFigures figures;
   const auto put_out = [&] {
     WriteClearingProgress(output, walk.progress)(WithLineFeeds(printer.text));

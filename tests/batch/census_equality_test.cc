@@ -17,7 +17,9 @@
 #include "tests/support/families.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
+#include "tools/gedcom_export.h"
 #include "tools/made_up_family.h"
+#include "tools/made_up_gedcom.h"
 
 namespace tallyroot {
 namespace {
@@ -193,6 +195,87 @@ TEST(CensusEquality, EveryRowEqualsTheSingleCountOfItsIndividual) {
     folder.Build(family.description);
     ExpectCensusEqualsSingleCounts(folder);
   }
+}
+
+Run CountOfGedcom(const std::string& file, const std::string& person) {
+  BatchCountOptions options;
+  options.database = file;
+  options.person = person;
+  options.all = person == "all";
+  options.format = BatchFormat::kJson;
+  TestConsole test;
+  std::ostringstream out;
+  std::ostringstream err;
+  ProgressLine hidden(err, false);
+  Run run;
+  run.status = CountWithoutScreen(test.console, options, out, err, hidden);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+// Every row of the census of a GEDCOM file, in the file's order, against
+// the single count of its individual.
+void ExpectGedcomCensusEqualsSingleCounts(const std::string& file) {
+  const Run census = CountOfGedcom(file, "all");
+  ASSERT_EQ(census.status, 0) << census.err;
+  int rows = 0;
+  int previous = 0;
+  for (std::size_t at = census.out.find("\n    {"); at != std::string::npos;
+       at = census.out.find("\n    {", at + 1)) {
+    const auto row = FlatObject(census.out, at);
+    const std::string& id = row.at("id");
+    SCOPED_TRACE(id);
+    ++rows;
+    // The made-up files number their individuals in the order they write them.
+    const int number = std::stoi(id.substr(2));
+    EXPECT_GT(number, previous);
+    previous = number;
+    const Run single = CountOfGedcom(file, id);
+    ASSERT_EQ(single.status, 0) << single.err;
+    const auto subject = FlatObject(single.out, 0);
+    EXPECT_EQ(subject.at("id"), id);
+    EXPECT_EQ(subject.at("name"), row.at("name"));
+    const auto totals = FlatObject(single.out, single.out.find("\"totals\": {"));
+    for (const char* key : kTotals) EXPECT_EQ(row.at(key), totals.at(key)) << key;
+    const std::string single_ended =
+        FlatObject("{" + single.out.substr(single.out.find("\"ended\"")), 0).at("ended");
+    if (single.out.find("\"generations\": []") != std::string::npos) {
+      EXPECT_EQ(row.at("ended"), "no parents");
+    } else {
+      EXPECT_EQ(row.at("ended"), single_ended);
+    }
+  }
+  EXPECT_GT(rows, 0);
+}
+
+TEST(CensusEquality, EveryRowOfAGedcomFileEqualsTheSingleCountOfItsIndividual) {
+  const struct {
+    const char* name;
+    std::string description;
+  } families[] = {
+      {"the sample family", ReadBytes((kSample / "family.txt").string())},
+      {"cousins who married", testing::kCousins},
+      {"a loop", testing::kLoop},
+      {"a long line of descent", ChainFamily(150)},
+      {"a made-up population with loops", MadeUpFamily(300, 7, 30)},
+  };
+  for (const auto& family : families) {
+    SCOPED_TRACE(family.name);
+    TempFolder folder;
+    folder.Build(family.description);
+    const std::string file = folder.File("family.ged");
+    testing::WriteBytes(file, DatabaseAsGedcom(folder.DatabaseFolder()));
+    ExpectGedcomCensusEqualsSingleCounts(file);
+    std::filesystem::remove(file);
+  }
+  TempFolder folder;
+  const std::string file = folder.File("made-up.ged");
+  std::ostringstream made_up;
+  WriteMadeUpGedcom(500, 11, MadeUpSet::kUtf8, 1, made_up);
+  testing::WriteBytes(file, made_up.str());
+  ExpectGedcomCensusEqualsSingleCounts(file);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -1,0 +1,205 @@
+// Counts of a GEDCOM file: the same forms and figures as a Stemhold count,
+// its people named by their cross-references, its oddities on standard
+// error, and nothing written but the chosen output.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/batch_count.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_console.h"
+#include "tools/gedcom_export.h"
+
+namespace tallyroot {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::TestConsole;
+using testing::WriteBytes;
+
+const std::filesystem::path kSample =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "sample";
+
+// @I1@ has a father @I2@ and a mother @I4@ (a family link to @F9@, which is
+// not in the file, and one line without a level); @I4@ has the parents
+// @I5@ and @I3@, the wife entered first.
+constexpr char kFamily[] =
+    "0 HEAD\n1 CHAR UTF-8\n"
+    "0 @I1@ INDI\n1 NAME Ann /Low/\n1 SEX F\n1 BIRT\n2 DATE ABT 1950\n1 FAMC @F1@\n1 FAMS @F9@\n"
+    "0 @I2@ INDI\n1 NAME Bob /Low/\n1 SEX M\n"
+    "just words\n"
+    "0 @I3@ INDI\n1 NAME Cy /Ng/\n1 SEX M\n"
+    "0 @I4@ INDI\n1 NAME Dee /Ng/\n1 SEX F\n1 FAMC @F2@\n"
+    "0 @I5@ INDI\n1 NAME Eve /Ray/\n1 SEX F\n"
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I4@\n1 CHIL @I1@\n"
+    "0 @F2@ FAM\n1 HUSB @I5@\n1 WIFE @I3@\n1 CHIL @I4@\n"
+    "0 TRLR\n";
+
+struct Counted {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+Counted Count(const std::string& database, const std::string& person, BatchFormat format,
+              void (*adjust)(BatchCountOptions&) = nullptr) {
+  BatchCountOptions options;
+  options.database = database;
+  // As the options reader takes --count: a RIN where the value reads as one.
+  options.person = person;
+  options.all = person == "all";
+  std::from_chars(person.data(), person.data() + person.size(), options.rin);
+  options.format = format;
+  if (adjust) adjust(options);
+  TestConsole test;
+  std::ostringstream out;
+  std::ostringstream err;
+  ProgressLine hidden(err, false);
+  Counted run;
+  run.status = CountWithoutScreen(test.console, options, out, err, hidden);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+std::vector<std::string> Entries(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.File(""))) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(GedcomCount, NamesEachPersonByTheCrossReferenceAsWrittenOrWithoutItsAtSigns) {
+  TempFolder folder;
+  const std::string file = folder.File("tree.ged");
+  WriteBytes(file, kFamily);
+  const Counted run = Count(file, "@I1@", BatchFormat::kCsv,
+                            [](BatchCountOptions& options) { options.list = true; });
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "generation,id,name,birth,lines\n"
+            "2,@I2@,\"Low, Bob\",,1\n"
+            "2,@I4@,\"Ng, Dee\",,1\n"
+            "3,@I3@,\"Ng, Cy\",,1\n"
+            "3,@I5@,\"Ray, Eve\",,1\n");
+  EXPECT_EQ(
+      Count(file, "I1", BatchFormat::kCsv, [](BatchCountOptions& options) { options.list = true; })
+          .out,
+      run.out);
+  // The father's half holds @I2@ alone; the mother's father is @I3@ by SEX.
+  const Counted json = Count(file, "I1", BatchFormat::kJson);
+  EXPECT_NE(json.out.find("\"id\": \"@I1@\",\n  \"name\": \"Low, Ann\""), std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("{\"generation\": 3, \"lines\": 2, \"possible\": 4, \"percent\": "
+                          "50.000000, \"different\": 2, \"repeats\": 0, \"missing_parents\": 2, "
+                          "\"new\": 2, \"line_ended\": 0, \"father_side\": 0, \"mother_side\": 2}"),
+            std::string::npos)
+      << json.out;
+  const Counted walls = Count(file, "I1", BatchFormat::kText,
+                              [](BatchCountOptions& options) { options.rank_walls = true; });
+  EXPECT_NE(walls.out.find("Brick walls of Low, Ann (ID @I1@)"), std::string::npos) << walls.out;
+  EXPECT_NE(walls.out.find("Rank  ID    Name"), std::string::npos) << walls.out;
+
+  const Counted missing = Count(file, "I7", BatchFormat::kText);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_TRUE(missing.err.ends_with("tallyroot: " + file + ": no individual I7\n")) << missing.err;
+}
+
+TEST(GedcomCount, GivesTheFiguresAndReportOfTheSameFamilyInAStemholdDatabase) {
+  TempFolder folder;
+  folder.Build(ReadBytes((kSample / "family.txt").string()));
+  const std::string file = folder.File("family.ged");
+  WriteBytes(file, DatabaseAsGedcom(folder.DatabaseFolder()));
+  for (const int rin : {1, 5, 13}) {
+    SCOPED_TRACE(rin);
+    const std::string id = "I" + std::to_string(rin);
+    const Counted stemhold =
+        Count(folder.DatabaseFolder(), std::to_string(rin), BatchFormat::kText);
+    const Counted gedcom = Count(file, id, BatchFormat::kText);
+    EXPECT_EQ(gedcom.status, 0) << gedcom.err;
+    // Only the name line differs: the cross-reference in place of the RIN.
+    const auto after_name = [](const std::string& text) { return text.substr(text.find('\n')); };
+    EXPECT_EQ(after_name(gedcom.out), after_name(stemhold.out)) << gedcom.err;
+    EXPECT_NE(gedcom.out.find(" ID: @" + id + "@\n"), std::string::npos) << gedcom.out;
+    const Counted stemhold_csv =
+        Count(folder.DatabaseFolder(), std::to_string(rin), BatchFormat::kCsv);
+    EXPECT_EQ(Count(file, id, BatchFormat::kCsv).out, stemhold_csv.out);
+  }
+  const Counted no_parents = Count(file, "I40", BatchFormat::kText);
+  EXPECT_NE(no_parents.out.find("There are no parents for @I40@"), std::string::npos)
+      << no_parents.out;
+  std::filesystem::remove(file);
+}
+
+TEST(GedcomCount, SummarisesTheWarningsOrListsEachAndKeepsTheExitStatus) {
+  TempFolder folder;
+  const std::string file = folder.File("tree.ged");
+  WriteBytes(file, kFamily);
+  const Counted summary = Count(file, "I1", BatchFormat::kCsv);
+  EXPECT_EQ(summary.status, 0);
+  EXPECT_EQ(summary.err, "tallyroot: " + file +
+                             ": 1 link to a record not in the file, the first on line 9\n" +
+                             "tallyroot: " + file +
+                             ": 1 line without a level (skipped), the first on line 13\n");
+  const Counted each = Count(file, "I1", BatchFormat::kCsv,
+                             [](BatchCountOptions& options) { options.warnings = true; });
+  EXPECT_TRUE(each.err.starts_with(summary.err)) << each.err;
+  EXPECT_NE(each.err.find("tallyroot: " + file + ": line 9: "), std::string::npos) << each.err;
+  EXPECT_NE(each.err.find("tallyroot: " + file + ": line 13: "), std::string::npos) << each.err;
+}
+
+TEST(GedcomCount, WritesNothingButTheOutputAndNeverOverTheFileItReads) {
+  TempFolder folder;
+  const std::string file = folder.File("tree.ged");
+  WriteBytes(file, kFamily);
+  const std::vector<std::string> before = Entries(folder);
+  for (const BatchFormat format : {BatchFormat::kText, BatchFormat::kCsv, BatchFormat::kJson,
+                                   BatchFormat::kSvg, BatchFormat::kHtml}) {
+    EXPECT_EQ(Count(file, "I1", format).status, 0);
+    EXPECT_EQ(Count(file, "all", format == BatchFormat::kSvg ? BatchFormat::kText : format).status,
+              0);
+  }
+  EXPECT_EQ(Entries(folder), before);
+  const Counted over = Count(file, "I1", BatchFormat::kCsv,
+                             [](BatchCountOptions& options) { options.output = options.database; });
+  EXPECT_EQ(over.status, 1);
+  EXPECT_EQ(over.err, "tallyroot: " + file + ": is the GEDCOM file being read\n");
+  EXPECT_EQ(ReadBytes(file), kFamily);
+}
+
+TEST(GedcomCount, AFileThatIsNotGedcomEndsWithItsLineAndWhatIsWrong) {
+  TempFolder folder;
+  const std::string letter = folder.File("letter.txt");
+  WriteBytes(letter, "Dear Ann,\nthe tree is in the post.\n");
+  const Counted run = Count(letter, "I1", BatchFormat::kText);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("tallyroot: " + letter + ":1: ")) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+TEST(GedcomCount, AStemholdFolderRefusesACountThatNamesNoRin) {
+  TempFolder folder;
+  folder.Build(ReadBytes((kSample / "family.txt").string()));
+  for (const std::string value : {"12x", "99999999999", "ALL", "I1"}) {
+    const Counted run = Count(folder.DatabaseFolder(), value, BatchFormat::kText);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(
+        run.err.starts_with("tallyroot: --count wants a RIN or all, not '" + value + "'\nusage:"))
+        << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace tallyroot

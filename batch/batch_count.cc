@@ -238,27 +238,14 @@ int Count(Console& console, const BatchCountOptions& options, std::ostream& out,
   if (const auto refusal = IndividualRefusal(start.individual)) return Refused(err, *refusal);
 
   BatchOutput output(options.output, start.folder, out);
-  try {
+  CountInto(output, [&] {
     if (options.format == BatchFormat::kText && !options.rank_walls) {
       CountToText(console, start, options.cp437, output, progress);
     } else {
       const WalkEnding ending = CountToTally(console, options, start, output, progress);
-      // Only csv has no place of its own to say so.
-      if (ending == WalkEnding::kLoop && options.format == BatchFormat::kCsv) {
-        progress.Clear();
-        err << "tallyroot: " << kLoopMessage << '\n';
-      }
+      SayLoopWhereTheFormCannot(options, ending, progress, err);
     }
-  } catch (const RunTimeError&) {
-    // After an error the count has ended too: what was written, its ending
-    // with it, goes out whole.
-    output.Close();
-    throw;
-  } catch (const Interruption&) {
-    output.Abandon();
-    throw;
-  }
-  output.Close();
+  });
   return kCounted;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/descriptor_io.h"
 #include "platform/error_numbers.h"
 #include "platform/files/dos_path.h"
+#include "platform/interruption.h"
 #include "platform/run_time_error.h"
 
 namespace tallyroot {
@@ -71,6 +72,19 @@ BatchWrite WriteClearingProgress(BatchOutput& output, ProgressLine& progress) {
     if (output.OnTerminal()) progress.Clear();
     output.Write(bytes);
   };
+}
+
+void CountInto(BatchOutput& output, const std::function<void()>& count) {
+  try {
+    count();
+  } catch (const RunTimeError&) {
+    output.Close();
+    throw;
+  } catch (const Interruption&) {
+    output.Abandon();
+    throw;
+  }
+  output.Close();
 }
 
 }  // namespace tallyroot

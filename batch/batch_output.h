@@ -43,6 +43,11 @@ class BatchOutput {
   bool failed_ = false;
 };
 
+// Runs `count`, which writes into `output`, and ends the output as the count
+// ends: put in place once it has ended, after a run-time error too (the form
+// has written its ending with the error), abandoned on a signal.
+void CountInto(BatchOutput& output, const std::function<void()>& count);
+
 // Takes the output of a count without the screen, a piece at a time.
 using BatchWrite = std::function<void(std::string_view)>;
 

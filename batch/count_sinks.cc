@@ -5,6 +5,7 @@
 #include "batch/batch_walls.h"
 #include "batch/fan_sink.h"
 #include "batch/html_page.h"
+#include "count/report_lines.h"
 
 namespace tallyroot {
 
@@ -40,6 +41,13 @@ std::string IsoDate(const CalendarDate& date) {
   char text[sizeof "YYYY-MM-DD"];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
+}
+
+void SayLoopWhereTheFormCannot(const BatchCountOptions& options, WalkEnding ending,
+                               ProgressLine& progress, std::ostream& err) {
+  if (ending != WalkEnding::kLoop || options.format != BatchFormat::kCsv) return;
+  progress.Clear();
+  err << "tallyroot: " << kLoopMessage << '\n';
 }
 
 }  // namespace tallyroot

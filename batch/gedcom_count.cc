@@ -202,24 +202,14 @@ int CountInGedcom(Console& console, const BatchCountOptions& options, std::ostre
   GedcomWalk walk{tree, subject.rin, TallyRanksWalls(options), progress};
 
   BatchOutput output(options.output, {}, out);
-  try {
+  CountInto(output, [&] {
     if (options.format == BatchFormat::kText && !options.rank_walls) {
       CountToText(console, walk, subject, output);
     } else {
       const WalkEnding ending = CountToTally(options, walk, subject, *people, output);
-      if (ending == WalkEnding::kLoop && options.format == BatchFormat::kCsv) {
-        progress.Clear();
-        err << "tallyroot: " << kLoopMessage << '\n';
-      }
+      SayLoopWhereTheFormCannot(options, ending, progress, err);
     }
-  } catch (const RunTimeError&) {
-    output.Close();
-    throw;
-  } catch (const Interruption&) {
-    output.Abandon();
-    throw;
-  }
-  output.Close();
+  });
   return kCounted;
 }
 

@@ -407,7 +407,7 @@ class FanDrawing {
                : sosa == 1   ? kStartColour
                : father_side ? kFatherColour
                              : kMotherColour;
-        data = " data-rin=\"" + std::to_string(place.rin) + "\"";
+        data = " " + KeyAttribute() + "=\"" + Xml(person.key) + "\"";
         title = person.name + " (" + person.key_label + ")\n";
         if (!person.birth.empty()) title += "born " + person.birth + "\n";
         title += where;
@@ -426,7 +426,7 @@ class FanDrawing {
         fill = GreyColour(Strength(weight));
         char weight_text[32];
         std::snprintf(weight_text, sizeof weight_text, "%.6g", weight);
-        data = " data-wall=\"" + std::to_string(place.wall_rin) + "\" data-weight=\"" +
+        data = " data-wall=\"" + Xml(person_(place.wall_rin).key) + "\" data-weight=\"" +
                weight_text + "\"";
         title = std::string(sosa % 2 == 0 ? "Father" : "Mother") + " unknown of " +
                 WallTitle(person_(place.wall_rin)) + "\nfinding them adds " + weight_text +
@@ -456,6 +456,12 @@ class FanDrawing {
     wedge_text += "/><title>" + Xml(title) + "</title>";
     if (label) wedge_text += LabelText(centre, wedge, *label);
     return wedge_text + "</g>\n";
+  }
+
+  // data-rin for a Stemhold database, data-id for a GEDCOM file: the
+  // person's key column.
+  std::string KeyAttribute() const {
+    return "data-" + std::string(caption_.subject.key_column.key);
   }
 
   // How dark a missing place is: its weight on a scale of halvings, from

@@ -24,8 +24,10 @@ struct FanCaption {
 
 // The fan as a whole svg document, or with `embedded` as an element for a
 // page. Each place is one <g class="wedge KIND ..."> with data-sosa and
-// data-generation (data-rin, data-first for a repeat, data-wall and
-// data-weight for a missing parent), a path and a <title>.
+// data-generation (the person's key as data-rin, or data-id for a GEDCOM
+// file, data-first for a repeat, data-wall, the key of the individual whose
+// parent is missing, and data-weight for a missing parent), a path and a
+// <title>.
 std::string FanSvg(const FanPlaces& fan, const FanPersonOf& person, const FanCaption& caption,
                    bool embedded);
 

@@ -111,9 +111,13 @@ void CountToText(Console& console, GedcomWalk& walk, const CountSubject& subject
   KeptPrinter printer;
   Console report(console.terminal, printer, console.today);
   // The name line as a Stemhold report has it, its cross-reference in place
-  // of the RIN.
-  WriteHeaderLines(report, kToPrinter, subject.name + " ID: " + subject.key,
-                   DateLine(DateText(console)));
+  // of the RIN, centred and cut by characters. It goes straight into the
+  // kept bytes: the printer breaks a line at its 80th byte, which a UTF-8
+  // name can reach before its 80th character.
+  const std::string name_line = Utf8NameLine(subject.name, " ID: " + subject.key);
+  printer.Write(std::string(Utf8CentringColumn(name_line), ' ') + name_line + "\r\n");
+  const std::string date_line = DateLine(DateText(console));
+  PrintText(report, kToPrinter, std::string(CentringColumn(date_line), ' ') + date_line, true);
   PedigreeFigures figures;
   const auto put_out = [&] {
     WriteClearingProgress(output, walk.progress)(WithLineFeeds(printer.text));
@@ -180,6 +184,9 @@ int Refused(std::ostream& err, const std::string& refusal) {
 
 int CountInGedcom(Console& console, const BatchCountOptions& options, std::ostream& out,
                   std::ostream& err, ProgressLine& progress) {
+  // The report file's own bytes are code page 437 for a Stemhold database;
+  // a GEDCOM file's names have no such bytes to give.
+  if (options.cp437) return RefuseCommandLine(err, "--cp437 goes with a Stemhold database");
   if (const auto refusal = GedcomOutputRefusal(options.output, options.database)) {
     return Refused(err, *refusal);
   }

@@ -25,7 +25,8 @@ class Stemhold final : public PersonDirectory {
     entry.surname = Utf8FromCp437(ReadNameText(folder_, individual_.surname_node));
     entry.name = Utf8FromCp437(ReadJoinedNames(folder_, individual_));
     entry.birth = BirthText(individual_);
-    entry.key_label = "RIN " + Key(person);
+    entry.key = Key(person);
+    entry.key_label = "RIN " + entry.key;
     return entry;
   }
   PedigreeSource& Parents() override { return source_; }
@@ -53,7 +54,8 @@ class Gedcom final : public PersonDirectory {
     PersonEntry entry;
     entry.name = tree_.Name(individual);
     entry.birth = tree_.Birth(individual);
-    entry.key_label = "ID " + Key(person);
+    entry.key = Key(person);
+    entry.key_label = "ID " + entry.key;
     const std::size_t comma = entry.name.find(", ");
     entry.surname = entry.name.substr(0, comma);
     if (comma != std::string::npos) {

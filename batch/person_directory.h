@@ -17,6 +17,7 @@ struct PersonEntry {
   std::string surname;
   std::string name;       // "Surname, Given" as the report joins the names
   std::string birth;      // the birth date as the source writes it
+  std::string key;        // "12" or "@I12@", as the outputs write the key
   std::string key_label;  // "RIN 12" or "ID @I12@": who it is, after the name
 };
 

@@ -1,10 +1,12 @@
 #include "count/report_header.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/number_text.h"
 #include "database/readers.h"
 #include "dates/decimal_reading.h"
+#include "platform/text/utf8_text.h"
 
 namespace tallyroot {
 namespace {
@@ -44,6 +46,26 @@ std::string NameLine(std::string_view surname, std::string_view given1, std::str
     TrimTrailingBlanks(names);
   }
   return names + rin_part;
+}
+
+std::string Utf8NameLine(std::string_view names, std::string_view key_part) {
+  std::string line(names);
+  const std::size_t key_characters = Utf8Characters(key_part);
+  if (Utf8Characters(line) + key_characters > kWidestNameLine) {
+    // The byte where character number (room + 1) starts ends the names.
+    const std::size_t room = kWidestNameLine - std::min(key_characters, kWidestNameLine);
+    constexpr unsigned char kContinuationMask = 0xC0, kContinuation = 0x80;
+    std::size_t characters = 0;
+    std::size_t end = 0;
+    for (; end < line.size(); ++end) {
+      const bool starts =
+          (static_cast<unsigned char>(line[end]) & kContinuationMask) != kContinuation;
+      if (starts && characters++ == room) break;
+    }
+    line.resize(end);
+    TrimTrailingBlanks(line);
+  }
+  return line + std::string(key_part);
 }
 
 namespace {
@@ -94,5 +116,9 @@ std::string DateLine(std::string_view date_text) {
 }
 
 int CentringColumn(std::string_view line) { return kCentre - static_cast<int>(line.size()) / 2; }
+
+int Utf8CentringColumn(std::string_view line) {
+  return kCentre - static_cast<int>(Utf8Characters(line)) / 2;
+}
 
 }  // namespace tallyroot

@@ -21,6 +21,11 @@ std::string JoinedNames(std::string_view surname, std::string_view given1, std::
 std::string NameLine(std::string_view surname, std::string_view given1, std::string_view given2,
                      std::string_view given3, std::int32_t rin);
 
+// The same for names in UTF-8 and a key part such as " ID: @I12@": the
+// line is cut by characters, never inside one, so that it holds at most
+// kWidestNameLine of them.
+std::string Utf8NameLine(std::string_view names, std::string_view key_part);
+
 // Gives the text of a name node, as ReadNameText does.
 using NameTextOf = std::function<std::string(std::int16_t node)>;
 
@@ -41,5 +46,8 @@ std::string DateLine(std::string_view date_text);
 
 // The column that centres a header line: 40 minus half its length.
 int CentringColumn(std::string_view line);
+
+// The same for a line in UTF-8: 40 minus half its characters.
+int Utf8CentringColumn(std::string_view line);
 
 }  // namespace tallyroot

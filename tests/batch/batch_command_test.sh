@@ -63,6 +63,24 @@ run --count I1 --database tree.ged --format csv --list
   fail "a GEDCOM count: $status $out $err"
 run --count @I1@ --database tree.ged --format csv --warnings
 [[ $status == 0 && $err == *$'\n'"tallyroot: "*"/tree.ged: line 5: "* ]] || fail "--warnings: $status $err"
+# The same file in a GEDZIP archive, and an archive without its gedcom.ged.
+/usr/bin/python3 - <<'PY'
+import zipfile
+with zipfile.ZipFile("tree.gdz", "w", zipfile.ZIP_DEFLATED) as archive:
+    archive.write("tree.ged", "gedcom.ged")
+with zipfile.ZipFile("other.gdz", "w") as archive:
+    archive.writestr("notes.txt", "no tree here")
+PY
+run --count I1 --database tree.gdz --format csv --list
+[[ $status == 0 && $out == $'generation,id,name,birth,lines\n2,@I2@,,,1' &&
+  $err == "tallyroot: "*"/tree.gdz: 1 link to a record not in the file, the first on line 5" ]] ||
+  fail "a GEDZIP count: $status $out $err"
+run --count I1 --database tree.ged --cp437
+[[ $status == 2 && $out == "" && $err == "tallyroot: --cp437 goes with a Stemhold database"$'\n'usage:* ]] ||
+  fail "--cp437 with a GEDCOM file: $status $err"
+run --count I1 --database other.gdz
+[[ $status == 1 && $out == "" && $err == "tallyroot: "*"/other.gdz:1: not a GEDZIP archive: the archive holds no gedcom.ged" ]] ||
+  fail "a GEDZIP archive without gedcom.ged: $status $err"
 run --count I1 --database family.txt
 [[ $status == 1 && $out == "" && $err == "tallyroot: "*"/family.txt:1: not a GEDCOM file"* ]] ||
   fail "not GEDCOM: $status $err"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch/batch_count.h"
+#include "platform/text/utf8_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 #include "tools/gedcom_export.h"
@@ -208,6 +209,120 @@ TEST(GedcomCount, FindsALoopThroughMorePeopleThanAStemholdDatabaseHolds) {
   EXPECT_EQ(run.err,
             "tallyroot: The ancestry loops back on itself: an individual is his own "
             "ancestor.\n");
+}
+
+// The name line is centred by characters, as the Stemhold report centres
+// its one-byte names: each accented letter is two bytes in UTF-8 but one
+// column. A name too long for the line is cut by characters, its key whole.
+TEST(GedcomCount, CentresAndCutsTheReportsNameLineByCharacters) {
+  TempFolder folder;
+  const std::string file = folder.File("tree.ged");
+  std::string long_surname;
+  for (int i = 0; i < 90; ++i) long_surname += "\u00c9";
+  WriteBytes(file,
+             "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Zo\u00eb Ren\u00e9e /B\u00e9r\u00e9nger/\n"
+             "0 @I2@ INDI\n1 NAME Al /" +
+                 long_surname + "/\n0 TRLR\n");
+  const auto name_line = [&](const std::string& id) {
+    const Counted run = Count(file, id, BatchFormat::kText);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out.substr(0, run.out.find('\n'));
+  };
+  // "Bérénger, Zoë Renée ID: @I1@" is 28 characters: column 40 - 14.
+  const std::string accented = name_line("I1");
+  EXPECT_EQ(accented, std::string(26, ' ') + "B\u00e9r\u00e9nger, Zo\u00eb Ren\u00e9e ID: @I1@");
+  const std::string cut = name_line("I2");
+  EXPECT_EQ(Utf8Characters(cut), 80U) << cut;
+  EXPECT_EQ(cut, " " + long_surname.substr(0, 2 * 70) + " ID: @I2@");
+}
+
+// --cp437 asks for the report file's own code page 437 bytes, which only a
+// Stemhold database has.
+TEST(GedcomCount, RefusesTheCodePage437Report) {
+  TempFolder folder;
+  const std::string file = folder.File("tree.ged");
+  WriteBytes(file, kFamily);
+  const Counted run = Count(file, "I1", BatchFormat::kText,
+                            [](BatchCountOptions& options) { options.cp437 = true; });
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("tallyroot: --cp437 goes with a Stemhold database\nusage:"))
+      << run.err;
+}
+
+// Each wedge of the fan names its individual by the cross-reference, as the
+// file writes it: data-id in place of a Stemhold fan's data-rin.
+TEST(GedcomCount, TheFansWedgesNameTheirIndividualsByCrossReference) {
+  TempFolder folder;
+  const std::string file = folder.File("tree.ged");
+  WriteBytes(file, kFamily);
+  const Counted fan = Count(file, "I1", BatchFormat::kSvg, [](BatchCountOptions& options) {
+    options.chart = BatchChart::kFan;
+    options.generations = 3;
+  });
+  ASSERT_EQ(fan.status, 0) << fan.err;
+  EXPECT_NE(fan.out.find("<title>Ancestors of Low, Ann (ID @I1@)</title>"), std::string::npos);
+  EXPECT_NE(fan.out.find("data-sosa=\"3\" data-generation=\"2\" data-id=\"@I4@\"><path"),
+            std::string::npos)
+      << fan.out;
+  EXPECT_NE(fan.out.find("<title>Ng, Dee (ID @I4@)\n"), std::string::npos) << fan.out;
+  // Bob's parents are unknown: his places name him as their wall.
+  for (const char* sosa : {"4", "5"}) {
+    EXPECT_NE(fan.out.find(std::string("data-sosa=\"") + sosa +
+                           "\" data-generation=\"3\" data-wall=\"@I2@\""),
+              std::string::npos)
+        << sosa;
+  }
+  EXPECT_EQ(fan.out.find("data-rin"), std::string::npos);
+}
+
+// An individual without a birth family is counted, as the census counts
+// it: "no parents" and exit 0 in every form, never the Stemhold refusal,
+// which comes from a parents' marriage field a GEDCOM record does not have.
+TEST(GedcomCount, AnIndividualWithoutParentsIsCountedNotRefused) {
+  TempFolder folder;
+  const std::string file = folder.File("tree.ged");
+  WriteBytes(file, kFamily);
+  const Counted text = Count(file, "I5", BatchFormat::kText);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("\nThere are no parents for @I5@\n"), std::string::npos) << text.out;
+  const Counted csv = Count(file, "I5", BatchFormat::kCsv);
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1) << csv.out;
+  const Counted census = Count(file, "all", BatchFormat::kCsv);
+  EXPECT_NE(census.out.find("\n@I5@,\"Ray, Eve\",,no parents,1,0,"), std::string::npos)
+      << census.out;
+}
+
+// On a terminal the walk and the census show their progress and clear it
+// before the output.
+TEST(GedcomCount, ShowsItsProgressOnATerminalAndClearsIt) {
+  TempFolder folder;
+  const std::string file = folder.File("tree.ged");
+  WriteBytes(file, kFamily);
+  for (const std::string person : {"I1", "all"}) {
+    SCOPED_TRACE(person);
+    BatchCountOptions options;
+    options.database = file;
+    options.person = person;
+    options.all = person == "all";
+    options.format = BatchFormat::kCsv;
+    TestConsole test;
+    std::ostringstream out;
+    std::ostringstream err;
+    std::int64_t now = 0;
+    {
+      // Each look at the clock moves it on more than half a second.
+      ProgressLine progress(
+          err, true, [&now] { return now += 600; }, [] { return 80; });
+      EXPECT_EQ(CountWithoutScreen(test.console, options, out, err, progress), 0);
+    }
+    const std::string shown = err.str();
+    EXPECT_NE(shown.find(options.all ? " of 5 people" : "\rgeneration "), std::string::npos)
+        << shown;
+    EXPECT_TRUE(shown.ends_with('\r')) << shown;
+    EXPECT_TRUE(out.str().starts_with(options.all ? "id," : "generation,")) << out.str();
+  }
 }
 
 TEST(GedcomCount, AStemholdFolderRefusesACountThatNamesNoRin) {

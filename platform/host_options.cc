@@ -44,6 +44,7 @@ constexpr char kHelp[] =
     "  --brick-walls      text, csv and json: the ancestors with an unknown father or\n"
     "                     mother, ranked by how much finding them would add\n"
     "  --cp437            text: the report file's own bytes and CR LF line ends\n"
+    "                     (a Stemhold database only)\n"
     "  --warnings         GEDCOM: list each oddity of the file with its line\n";
 
 // Values getopt_long gives for the options that have no short form.

@@ -61,7 +61,7 @@ int WriteCensus(const BatchCountOptions& options, const std::string& date, std::
   const auto everyone = static_cast<std::int64_t>(people.size());
   std::int32_t errors = 0;
   try {
-    const std::vector<CensusWalk> walks = WalkEveryone(census, people, [&](std::int64_t done) {
+    const CensusWalks walks = WalkEveryone(census, people, [&](std::int64_t done) {
       ThrowIfInterrupted();
       if (progress.Due()) {
         progress.Show(PeopleProgress(done, everyone, progress.Elapsed(), progress.Room()));

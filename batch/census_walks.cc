@@ -5,10 +5,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 
 #include "pedigree/snapshot_pedigree_source.h"
@@ -25,26 +25,42 @@ constexpr std::size_t kBatch = 8;
 constexpr auto kWaitStep = std::chrono::milliseconds(20);
 constexpr std::int32_t kDerivationsBetweenWaits = 4096;
 
-struct Outcome {
-  CompleteTotals complete;  // ecg exact only when shareable
-  int error = 0;
-  bool shareable = false;  // ended complete: a child may take it over
+// The people walked, a family at a time: family i is members[starts[i]] up
+// to members[starts[i + 1]], flat so that a million families take two
+// arrays, not a million vectors.
+struct Families {
+  std::vector<std::int32_t> members;
+  std::vector<std::uint32_t> starts{0};
+  [[nodiscard]] std::size_t size() const { return starts.size() - 1; }
 };
 
-Outcome WalkOf(PedigreeSource& source, PedigreeTables& tables, std::int32_t rin,
-               const std::optional<StemholdLimits>& limits) {
+// Where a census keeps its walks, and the exact ecg of each complete walk
+// that a child of one parent takes over, while it still may.
+struct Outcomes {
+  std::vector<StoredWalk> walks;        // by person number
+  std::vector<std::uint32_t> exact_at;  // place plus one in exact, 0: none
+  std::vector<DyadicSum> exact;
+};
+
+// Walks `rin` into `outcomes`; gives the exact ecg of a complete walk.
+DyadicSum WalkOf(PedigreeSource& source, PedigreeTables& tables, std::int32_t rin,
+                 const std::optional<StemholdLimits>& limits, Outcomes& outcomes) {
   PedigreeFigures figures;
-  Outcome outcome;
+  StoredWalk& walk = outcomes.walks[static_cast<std::size_t>(rin)];
+  walk.error = 0;
   try {
     WalkPedigree(source, rin, limits, PedigreeOptions{}, tables, figures);
   } catch (const RunTimeError& error) {
     // The row says how its walk ended; the census goes on with the next.
-    outcome.error = error.number;
+    walk.error = error.number;
   }
-  outcome.shareable = outcome.error == 0 && figures.totals.ending == WalkEnding::kComplete;
-  outcome.complete =
-      outcome.shareable ? TotalsOfCompleteWalk(figures) : CompleteTotals{figures.totals, {}};
-  return outcome;
+  walk.shareable = walk.error == 0 && figures.totals.ending == WalkEnding::kComplete;
+  walk.totals = Store(figures.totals);
+  if (!walk.shareable) return {};
+  DyadicSum ecg = TotalsOfCompleteWalk(figures).ecg;
+  const std::uint32_t exact_at = outcomes.exact_at[static_cast<std::size_t>(rin)];
+  if (exact_at != 0) outcomes.exact[exact_at - 1] = ecg;
+  return ecg;
 }
 
 // Walks the first of `siblings`, who share their parents, and gives the
@@ -52,33 +68,35 @@ Outcome WalkOf(PedigreeSource& source, PedigreeTables& tables, std::int32_t rin,
 // the start of a walk counts only where it is reached again, so brothers
 // and sisters outside their own ancestry have one walk.
 void WalkSiblings(PedigreeSource& source, PedigreeTables& tables,
-                  const std::vector<std::int32_t>& siblings,
-                  const std::optional<StemholdLimits>& limits, std::vector<Outcome>& outcomes) {
+                  std::span<const std::int32_t> siblings,
+                  const std::optional<StemholdLimits>& limits, Outcomes& outcomes) {
   const std::int32_t first = siblings.front();
-  Outcome& shared = outcomes[static_cast<std::size_t>(first)];
-  shared = WalkOf(source, tables, first, limits);
-  std::vector<std::int32_t> own;
+  const DyadicSum ecg = WalkOf(source, tables, first, limits, outcomes);
+  const StoredWalk& shared = outcomes.walks[static_cast<std::size_t>(first)];
   const bool first_reached = tables.ReachedInLastWalk(first);
+  // Those the walk reached are walked after the others have their copy,
+  // while the tables still tell who it reached.
+  std::vector<std::int32_t> own;
   for (std::size_t i = 1; i < siblings.size(); ++i) {
     if (first_reached || tables.ReachedInLastWalk(siblings[i])) {
       own.push_back(siblings[i]);
-    } else {
-      outcomes[static_cast<std::size_t>(siblings[i])] = shared;
+      continue;
     }
+    const auto slot = static_cast<std::size_t>(siblings[i]);
+    outcomes.walks[slot] = shared;
+    const std::uint32_t exact_at = outcomes.exact_at[slot];
+    if (shared.shareable && exact_at != 0) outcomes.exact[exact_at - 1] = ecg;
   }
-  for (const std::int32_t rin : own) {
-    outcomes[static_cast<std::size_t>(rin)] = WalkOf(source, tables, rin, limits);
-  }
+  for (const std::int32_t rin : own) WalkOf(source, tables, rin, limits, outcomes);
 }
 
 // Walks each group of siblings of `families` into `outcomes`, a thread per
 // core, each with its own source over the one read-only store. `done`
 // counts the walks of people the census shows.
-void WalkOnEveryCore(const CensusSource& census,
-                     const std::vector<std::vector<std::int32_t>>& families,
-                     const std::vector<bool>& shown, std::vector<Outcome>& outcomes,
-                     std::int64_t& done, const std::function<void(std::int64_t)>& waiting) {
-  if (families.empty()) return;
+void WalkOnEveryCore(const CensusSource& census, const Families& families,
+                     const std::vector<bool>& shown, Outcomes& outcomes, std::int64_t& done,
+                     const std::function<void(std::int64_t)>& waiting) {
+  if (families.size() == 0) return;
   const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
   const std::size_t workers = std::min(cores, (families.size() + kBatch - 1) / kBatch);
   std::atomic<std::size_t> next{0};
@@ -97,8 +115,10 @@ void WalkOnEveryCore(const CensusSource& census,
         if (from >= families.size()) break;
         const std::size_t to = std::min(families.size(), from + kBatch);
         for (std::size_t i = from; i < to && !stop; ++i) {
-          WalkSiblings(*source, tables, families[i], census.limits, outcomes);
-          for (const std::int32_t rin : families[i]) {
+          const std::span<const std::int32_t> family(families.members.data() + families.starts[i],
+                                                     families.starts[i + 1] - families.starts[i]);
+          WalkSiblings(*source, tables, family, census.limits, outcomes);
+          for (const std::int32_t rin : family) {
             if (shown[static_cast<std::size_t>(rin)]) ++walked;
           }
         }
@@ -140,32 +160,32 @@ void WalkOnEveryCore(const CensusSource& census,
 
 }  // namespace
 
-std::vector<CensusWalk> WalkEveryone(const DatabaseSnapshot& snapshot,
-                                     const std::vector<std::int32_t>& people,
-                                     const std::function<void(std::int64_t)>& waiting) {
+CensusWalks WalkEveryone(const DatabaseSnapshot& snapshot, const std::vector<std::int32_t>& people,
+                         const std::function<void(std::int64_t)>& waiting) {
   const CensusSource census{
       [&snapshot] { return std::make_unique<SnapshotPedigreeSource>(snapshot); },
       StemholdLimits{snapshot.highest_rin()}, kStemholdPeople};
   return WalkEveryone(census, people, waiting);
 }
 
-std::vector<CensusWalk> WalkEveryone(const CensusSource& census,
-                                     const std::vector<std::int32_t>& people,
-                                     const std::function<void(std::int64_t)>& waiting) {
+CensusWalks WalkEveryone(const CensusSource& census, const std::vector<std::int32_t>& people,
+                         const std::function<void(std::int64_t)>& waiting) {
   const std::int32_t highest = people.empty() ? 0 : people.back();
   const auto slots = static_cast<std::size_t>(highest) + 1;
   std::vector<bool> shown(slots, false);
   for (const std::int32_t rin : people) shown[static_cast<std::size_t>(rin)] = true;
 
-  // Who has exactly one valid parent, and which.
+  // Who has exactly one valid parent, and which; who could be read.
   std::vector<std::int32_t> one_parent(slots, 0);
   std::vector<std::int32_t> children(slots, 0);
-  std::vector<std::optional<Parents>> parents_of(slots);
+  std::vector<Parents> parents_of(slots, Parents{});
+  std::vector<bool> read(slots, false);
   const std::unique_ptr<PedigreeSource> source = census.make();
   for (const std::int32_t rin : people) {
     try {
       const Parents parents = source->ParentsOf(rin);
       parents_of[static_cast<std::size_t>(rin)] = parents;
+      read[static_cast<std::size_t>(rin)] = true;
       if ((parents[0] == 0) == (parents[1] == 0)) continue;
       const std::int32_t parent = parents[0] + parents[1];
       if (parent > highest) continue;
@@ -176,29 +196,51 @@ std::vector<CensusWalk> WalkEveryone(const CensusSource& census,
     }
   }
   // Walked: everyone else shown, and every parent taken over that is not
-  // (a deleted one), brothers and sisters together.
-  std::map<Parents, std::vector<std::int32_t>> siblings;
-  std::vector<std::vector<std::int32_t>> walked;
+  // (a deleted one); those unread alone, brothers and sisters together.
+  Families walked;
+  std::vector<std::int32_t> together;
   for (std::int32_t rin = 1; rin <= highest; ++rin) {
     const auto slot = static_cast<std::size_t>(rin);
     if ((!shown[slot] && children[slot] == 0) || one_parent[slot] != 0) continue;
-    if (parents_of[slot]) {
-      siblings[*parents_of[slot]].push_back(rin);
+    if (read[slot]) {
+      together.push_back(rin);
     } else {
-      walked.push_back({rin});
+      walked.members.push_back(rin);
+      walked.starts.push_back(static_cast<std::uint32_t>(walked.members.size()));
     }
   }
-  for (auto& [parents, family] : siblings) walked.push_back(std::move(family));
-  std::vector<Outcome> outcomes(slots);
+  std::ranges::stable_sort(together, [&](std::int32_t a, std::int32_t b) {
+    return parents_of[static_cast<std::size_t>(a)] < parents_of[static_cast<std::size_t>(b)];
+  });
+  for (std::size_t i = 0; i < together.size(); ++i) {
+    walked.members.push_back(together[i]);
+    const bool last =
+        i + 1 == together.size() || parents_of[static_cast<std::size_t>(together[i + 1])] !=
+                                        parents_of[static_cast<std::size_t>(together[i])];
+    if (last) walked.starts.push_back(static_cast<std::uint32_t>(walked.members.size()));
+  }
+  together = {};
+  parents_of = {};
+  read = {};
+
+  Outcomes outcomes;
+  outcomes.walks.resize(slots);
+  outcomes.exact_at.assign(slots, 0);
+  for (std::size_t slot = 0; slot < slots; ++slot) {
+    if (children[slot] == 0) continue;
+    outcomes.exact.emplace_back();
+    outcomes.exact_at[slot] = static_cast<std::uint32_t>(outcomes.exact.size());
+  }
   std::int64_t done = 0;
   WalkOnEveryCore(census, walked, shown, outcomes, done, waiting);
+  walked = {};
 
   // Each of one parent from that parent, up its line first; a line that
   // loops back on itself, or reaches a walk that did not end complete, is
   // walked after all.
   enum class State : std::uint8_t { kOpen, kOnLine, kSettled };
   std::vector<State> state(slots, State::kOpen);
-  std::vector<std::int32_t> again;
+  Families again;
   std::vector<std::int32_t> line;
   std::int32_t derived = 0;
   for (const std::int32_t start : people) {
@@ -214,38 +256,36 @@ std::vector<CensusWalk> WalkEveryone(const CensusSource& census,
         line.push_back(static_cast<std::int32_t>(parent));
         continue;
       }
-      Outcome& outcome = outcomes[child];
-      const Outcome& above = outcomes[parent];
+      StoredWalk& outcome = outcomes.walks[child];
+      const StoredWalk& above = outcomes.walks[parent];
       // A parent still on the line closes a loop: it has no outcome yet, so
       // nothing to share.
       std::optional<CompleteTotals> complete;
-      if (above.shareable) complete = TotalsThroughOneParent(above.complete);
+      if (above.shareable) {
+        complete = TotalsThroughOneParent(
+            {Unstore(above.totals), outcomes.exact[outcomes.exact_at[parent] - 1]});
+      }
       if (complete) {
-        outcome.complete = std::move(*complete);
+        outcome.totals = Store(complete->totals);
+        outcome.error = 0;
         outcome.shareable = true;
+        if (outcomes.exact_at[child] != 0) {
+          outcomes.exact[outcomes.exact_at[child] - 1] = std::move(complete->ecg);
+        }
         ++done;
       } else {
-        again.push_back(static_cast<std::int32_t>(child));
+        again.members.push_back(static_cast<std::int32_t>(child));
+        again.starts.push_back(static_cast<std::uint32_t>(again.members.size()));
       }
       // The parent's exact ecg is kept only while a child may still need it.
-      if (--children[parent] == 0) outcomes[parent].complete.ecg = DyadicSum();
+      if (--children[parent] == 0) outcomes.exact[outcomes.exact_at[parent] - 1] = DyadicSum();
       state[child] = State::kSettled;
       line.pop_back();
       if (++derived % kDerivationsBetweenWaits == 0) waiting(done);
     }
   }
-  std::vector<std::vector<std::int32_t>> alone;
-  alone.reserve(again.size());
-  for (const std::int32_t rin : again) alone.push_back({rin});
-  WalkOnEveryCore(census, alone, shown, outcomes, done, waiting);
-
-  std::vector<CensusWalk> walks;
-  walks.reserve(people.size());
-  for (const std::int32_t rin : people) {
-    const Outcome& outcome = outcomes[static_cast<std::size_t>(rin)];
-    walks.push_back({outcome.complete.totals, outcome.error});
-  }
-  return walks;
+  WalkOnEveryCore(census, again, shown, outcomes, done, waiting);
+  return {people, std::move(outcomes.walks)};
 }
 
 }  // namespace tallyroot

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "batch/stored_totals.h"
 #include "database/snapshot.h"
 #include "pedigree/pedigree_figures.h"
 #include "pedigree/pedigree_source.h"
@@ -17,6 +18,24 @@ namespace tallyroot {
 struct CensusWalk {
   WalkTotals totals;  // after an error, of the generations completed
   int error = 0;      // the run-time error that ended the walk, 0 for none
+};
+
+// How a census holds the walk of one person until its row is written.
+struct StoredWalk {
+  StoredTotals totals;
+  int error = 0;
+  bool shareable = false;  // ended complete: a child may take it over
+};
+
+// The walks of a census, by the place of their person among its people.
+struct CensusWalks {
+  std::vector<std::int32_t> people;
+  std::vector<StoredWalk> by_person;  // by person number
+  std::size_t size() const { return people.size(); }
+  CensusWalk operator[](std::size_t place) const {
+    const StoredWalk& walk = by_person[static_cast<std::size_t>(people[place])];
+    return {Unstore(walk.totals), walk.error};
+  }
 };
 
 // The walks of `people` (ascending RINs of `snapshot`, none above 32767),
@@ -38,12 +57,10 @@ struct CensusSource {
 
 // The same for any source, `people` ascending person numbers up to
 // census.people.
-std::vector<CensusWalk> WalkEveryone(const CensusSource& census,
-                                     const std::vector<std::int32_t>& people,
-                                     const std::function<void(std::int64_t done)>& waiting);
+CensusWalks WalkEveryone(const CensusSource& census, const std::vector<std::int32_t>& people,
+                         const std::function<void(std::int64_t done)>& waiting);
 
-std::vector<CensusWalk> WalkEveryone(const DatabaseSnapshot& snapshot,
-                                     const std::vector<std::int32_t>& people,
-                                     const std::function<void(std::int64_t done)>& waiting);
+CensusWalks WalkEveryone(const DatabaseSnapshot& snapshot, const std::vector<std::int32_t>& people,
+                         const std::function<void(std::int64_t done)>& waiting);
 
 }  // namespace tallyroot

@@ -391,7 +391,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Compare(memory, memory_error, kept.kept, listed_error, lines, rin);
   }
-  const std::vector<CensusWalk> census = WalkEveryone(snapshot, people, [](std::int64_t) {});
+  const CensusWalks census = WalkEveryone(snapshot, people, [](std::int64_t) {});
   for (std::size_t i = 0; i < people.size(); ++i) {
     if (!(census[i].totals == own_walks[i].totals)) Differ("the census's totals", people[i]);
     if (census[i].error != own_walks[i].error) Differ("the census's error", people[i]);

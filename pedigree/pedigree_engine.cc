@@ -21,10 +21,11 @@ constexpr int kSignificantWeightDigits = 15;
 // A start beyond the RINs the tables hold can never be reached as a
 // parent: the last slot serves it.
 PedigreeTables::PedigreeTables(std::int32_t highest)
-    : people(static_cast<std::size_t>(highest) + 2) {}
+    : member_places(static_cast<std::size_t>(highest) + 2),
+      reached_in(static_cast<std::size_t>(highest) + 2) {}
 
 std::size_t PedigreeTables::Slot(std::int32_t rin) const {
-  const std::size_t start_slot = people.size() - 1;
+  const std::size_t start_slot = member_places.size() - 1;
   return rin >= 1 && static_cast<std::size_t>(rin) < start_slot ? static_cast<std::size_t>(rin)
                                                                 : start_slot;
 }
@@ -41,15 +42,15 @@ PedigreeEngine::PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool ra
   figures_ = PedigreeFigures{};
   figures_.totals.ending = WalkEnding::kError;
   if (++tables_.walk == 0) {
-    for (PedigreeTables::Person& person : tables_.people) person.reached_in = 0;
+    std::fill(tables_.reached_in.begin(), tables_.reached_in.end(), 0);
     tables_.walk = 1;
   }
 }
 
 PedigreeEngine::~PedigreeEngine() {
-  for (const PedigreeMember& member : current_) tables_.people[Slot(member.rin)].member_place = 0;
-  for (const PedigreeMember& member : next_) tables_.people[Slot(member.rin)].member_place = 0;
-  for (const Wall& wall : walls_) tables_.people[Slot(wall.rin)].wall_place = 0;
+  for (const PedigreeMember& member : current_) tables_.member_places[Slot(member.rin)] = 0;
+  for (const PedigreeMember& member : next_) tables_.member_places[Slot(member.rin)] = 0;
+  for (const Wall& wall : walls_) tables_.wall_places.erase(wall.rin);
 }
 
 bool PedigreeEngine::Start() {
@@ -98,8 +99,8 @@ const LineCount& PedigreeEngine::FollowParents() {
 }
 
 void PedigreeEngine::KnownParents(std::int32_t rin, const Parents& parents) {
-  if (rin < 1 || static_cast<std::size_t>(rin) >= tables_.people.size() - 1) return;
-  const std::uint32_t index = tables_.people[static_cast<std::size_t>(rin)].member_place;
+  if (rin < 1 || static_cast<std::size_t>(rin) >= tables_.member_places.size() - 1) return;
+  const std::uint32_t index = tables_.member_places[static_cast<std::size_t>(rin)];
   if (index == 0) return;
   PedigreeMember& member = current_[static_cast<std::size_t>(index) - 1];
   member.parents = parents;
@@ -115,7 +116,7 @@ void PedigreeEngine::ReadParents() {
 }
 
 std::size_t PedigreeEngine::NextMember(std::int32_t rin, bool read_sex) {
-  std::uint32_t& index = tables_.people[static_cast<std::size_t>(rin)].member_place;
+  std::uint32_t& index = tables_.member_places[static_cast<std::size_t>(rin)];
   if (index == 0) {
     next_.push_back({.rin = rin, .sex = read_sex ? source_.Sex(rin) : '\0'});
     if (rank_walls_) next_sosa_.emplace_back();
@@ -127,9 +128,8 @@ std::size_t PedigreeEngine::NextMember(std::int32_t rin, bool read_sex) {
 Parents PedigreeEngine::FatherAndMother(const PedigreeMember& member) const {
   const auto sex = [this](std::int32_t rin) {
     if (rin == 0) return '\0';
-    return next_
-        [static_cast<std::size_t>(tables_.people[static_cast<std::size_t>(rin)].member_place) - 1]
-            .sex;
+    return next_[static_cast<std::size_t>(tables_.member_places[static_cast<std::size_t>(rin)]) - 1]
+        .sex;
   };
   return FatherAndMotherBySex(member.parents, sex(member.parents[0]), sex(member.parents[1]));
 }
@@ -141,8 +141,8 @@ const LineCount& PedigreeEngine::Gather() {
   // everywhere for the Sosa numbers of ranked walls.
   const bool by_sex = first || rank_walls_;
   // From here on the index holds the next generation.
-  for (const PedigreeMember& member : current_) tables_.people[Slot(member.rin)].member_place = 0;
-  for (const PedigreeMember& member : next_) tables_.people[Slot(member.rin)].member_place = 0;
+  for (const PedigreeMember& member : current_) tables_.member_places[Slot(member.rin)] = 0;
+  for (const PedigreeMember& member : next_) tables_.member_places[Slot(member.rin)] = 0;
   next_.clear();
   next_sosa_.clear();
   next_wide_.clear();
@@ -193,7 +193,7 @@ const LineCount& PedigreeEngine::Gather() {
       father_lines += next_wide_[member.father_lines].father_lines;
     }
     // Marked now, counted in the totals only once the generation is shown.
-    std::uint32_t& reached = tables_.people[Slot(member.rin)].reached_in;
+    std::uint8_t& reached = tables_.reached_in[Slot(member.rin)];
     if (reached == tables_.walk) continue;
     reached = tables_.walk;
     ++next_reached_;
@@ -260,7 +260,7 @@ void PedigreeEngine::CountWall(std::size_t place) {
   const PedigreeMember& member = current_[place];
   const auto missing =
       static_cast<int>(std::count(member.parents.begin(), member.parents.end(), 0));
-  std::uint32_t& index = tables_.people[Slot(member.rin)].wall_place;
+  std::uint32_t& index = tables_.wall_places[member.rin];
   if (index == 0) {
     Wall wall;
     wall.rin = member.rin;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "pedigree/big_natural.h"
@@ -41,20 +42,19 @@ struct PedigreeTables {
   // Whether the last walk in these tables reached `rin` in generation 2 or
   // later, the generation it gathered last included: until the next walk
   // starts, the reached entries tell.
-  bool ReachedInLastWalk(std::int32_t rin) const { return people[Slot(rin)].reached_in == walk; }
+  bool ReachedInLastWalk(std::int32_t rin) const { return reached_in[Slot(rin)] == walk; }
 
-  // What a walk looks up for an individual at once, side by side.
-  struct Person {
-    // Place plus one (0: absent) among the members of the generation
-    // shown, or in the next while it is gathered.
-    std::uint32_t member_place = 0;
-    // The number of the walk that reached it: comparing with the current
-    // walk's number clears the whole table at once.
-    std::uint32_t reached_in = 0;
-    std::uint32_t wall_place = 0;  // place plus one among the walls
-  };
-  std::vector<Person> people;
-  std::uint32_t walk = 0;
+  // Kept small, since a census holds a set per core: by person, its place
+  // plus one (0: absent) among the members of the generation shown, or in
+  // the next while it is gathered; and the number of the walk that reached
+  // it, so that a new number clears them all at once (a full clearing
+  // every 255 walks).
+  std::vector<std::uint32_t> member_places;
+  std::vector<std::uint8_t> reached_in;
+  // Place plus one among the walls, for the walls of the walk only: they
+  // are few beside the people.
+  std::unordered_map<std::int32_t, std::uint32_t> wall_places;
+  std::uint8_t walk = 0;
 };
 
 // The figures of a walk, worked out a generation at a time from how many

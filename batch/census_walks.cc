@@ -52,7 +52,7 @@ DyadicSum WalkOf(PedigreeSource& source, PedigreeTables& tables, std::int32_t ri
     WalkPedigree(source, rin, limits, PedigreeOptions{}, tables, figures);
   } catch (const RunTimeError& error) {
     // The row says how its walk ended; the census goes on with the next.
-    walk.error = error.number;
+    walk.error = static_cast<std::int16_t>(error.number);
   }
   walk.shareable = walk.error == 0 && figures.totals.ending == WalkEnding::kComplete;
   walk.totals = Store(figures.totals);

@@ -23,7 +23,7 @@ struct CensusWalk {
 // How a census holds the walk of one person until its row is written.
 struct StoredWalk {
   StoredTotals totals;
-  int error = 0;
+  std::int16_t error = 0;  // a run-time error's number
   bool shareable = false;  // ended complete: a child may take it over
 };
 

@@ -31,18 +31,29 @@ std::string SixPlaces(std::int64_t millionths) {
   return std::to_string(millionths / 1'000'000) + "." + fraction;
 }
 
+namespace {
+
+// A ratio's millionths, which 32 bits hold.
+std::int32_t AtMostOne(const std::string& decimal) {
+  const std::int64_t millionths = Millionths(decimal);
+  if (millionths > 1'000'000) throw std::logic_error("a ratio above 1: " + decimal);
+  return static_cast<std::int32_t>(millionths);
+}
+
+}  // namespace
+
 StoredTotals Store(const WalkTotals& totals) {
   StoredTotals stored;
   stored.lines = totals.lines;
   stored.ecg = Millionths(totals.ecg);
-  stored.pci4 = Millionths(totals.pci4);
-  stored.collapse = Millionths(totals.collapse);
+  stored.pci4 = AtMostOne(totals.pci4);
+  stored.collapse = AtMostOne(totals.collapse);
   stored.different = totals.different;
   stored.complete_generations = totals.complete_generations;
   stored.brick_walls = totals.brick_walls;
   stored.looping = totals.looping;
   stored.last_generation = totals.last_generation;
-  stored.ending = totals.ending;
+  stored.ending = static_cast<std::uint8_t>(totals.ending);
   stored.no_parents = totals.no_parents;
   return stored;
 }
@@ -58,7 +69,7 @@ WalkTotals Unstore(const StoredTotals& stored) {
   totals.brick_walls = stored.brick_walls;
   totals.looping = stored.looping;
   totals.last_generation = stored.last_generation;
-  totals.ending = stored.ending;
+  totals.ending = static_cast<WalkEnding>(stored.ending);
   totals.no_parents = stored.no_parents;
   return totals;
 }

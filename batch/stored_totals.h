@@ -13,15 +13,15 @@ namespace tallyroot {
 // taking back give the same totals.
 struct StoredTotals {
   LineCount lines;
-  std::int64_t ecg = 0;  // millionths
-  std::int64_t pci4 = 0;
-  std::int64_t collapse = 0;
+  std::int64_t ecg = 0;   // millionths
+  std::int32_t pci4 = 0;  // both at most 1
+  std::int32_t collapse = 0;
   std::int32_t different = 0;
   std::int32_t complete_generations = 0;
   std::int32_t brick_walls = 0;
   std::int32_t looping = 0;
   std::int16_t last_generation = 1;
-  WalkEnding ending = WalkEnding::kComplete;
+  std::uint8_t ending = 0;  // a WalkEnding
   bool no_parents = false;
 };
 

@@ -11,6 +11,7 @@
 #include <span>
 #include <thread>
 
+#include "pedigree/loop_marks.h"
 #include "pedigree/snapshot_pedigree_source.h"
 #include "pedigree/totals_from_parent.h"
 #include "pedigree/walk_pedigree.h"
@@ -44,12 +45,15 @@ struct Outcomes {
 
 // Walks `rin` into `outcomes`; gives the exact ecg of a complete walk.
 DyadicSum WalkOf(PedigreeSource& source, PedigreeTables& tables, std::int32_t rin,
-                 const std::optional<StemholdLimits>& limits, Outcomes& outcomes) {
+                 const std::optional<StemholdLimits>& limits, const std::vector<bool>* loop_above,
+                 Outcomes& outcomes) {
   PedigreeFigures figures;
+  PedigreeOptions options;
+  options.loop_above = loop_above;
   StoredWalk& walk = outcomes.walks[static_cast<std::size_t>(rin)];
   walk.error = 0;
   try {
-    WalkPedigree(source, rin, limits, PedigreeOptions{}, tables, figures);
+    WalkPedigree(source, rin, limits, options, tables, figures);
   } catch (const RunTimeError& error) {
     // The row says how its walk ended; the census goes on with the next.
     walk.error = static_cast<std::int16_t>(error.number);
@@ -69,9 +73,10 @@ DyadicSum WalkOf(PedigreeSource& source, PedigreeTables& tables, std::int32_t ri
 // and sisters outside their own ancestry have one walk.
 void WalkSiblings(PedigreeSource& source, PedigreeTables& tables,
                   std::span<const std::int32_t> siblings,
-                  const std::optional<StemholdLimits>& limits, Outcomes& outcomes) {
+                  const std::optional<StemholdLimits>& limits, const std::vector<bool>* loop_above,
+                  Outcomes& outcomes) {
   const std::int32_t first = siblings.front();
-  const DyadicSum ecg = WalkOf(source, tables, first, limits, outcomes);
+  const DyadicSum ecg = WalkOf(source, tables, first, limits, loop_above, outcomes);
   const StoredWalk& shared = outcomes.walks[static_cast<std::size_t>(first)];
   const bool first_reached = tables.ReachedInLastWalk(first);
   // Those the walk reached are walked after the others have their copy,
@@ -87,7 +92,7 @@ void WalkSiblings(PedigreeSource& source, PedigreeTables& tables,
     const std::uint32_t exact_at = outcomes.exact_at[slot];
     if (shared.shareable && exact_at != 0) outcomes.exact[exact_at - 1] = ecg;
   }
-  for (const std::int32_t rin : own) WalkOf(source, tables, rin, limits, outcomes);
+  for (const std::int32_t rin : own) WalkOf(source, tables, rin, limits, loop_above, outcomes);
 }
 
 // Walks each group of siblings of `families` into `outcomes`, a thread per
@@ -106,6 +111,11 @@ void WalkOnEveryCore(const CensusSource& census, const Families& families,
   std::condition_variable ended;
   std::size_t running = workers;
   std::exception_ptr fault;
+  // Without Stemhold limits each walk would search its ancestry for a loop;
+  // one pass over the tree tells whose ancestry can hold one.
+  std::vector<bool> loop_above;
+  if (!census.limits) loop_above = MarkLoopAncestries(*census.make(), census.people);
+  const std::vector<bool>* loops = census.limits ? nullptr : &loop_above;
   const auto work = [&] {
     try {
       const std::unique_ptr<PedigreeSource> source = census.make();
@@ -117,7 +127,7 @@ void WalkOnEveryCore(const CensusSource& census, const Families& families,
         for (std::size_t i = from; i < to && !stop; ++i) {
           const std::span<const std::int32_t> family(families.members.data() + families.starts[i],
                                                      families.starts[i + 1] - families.starts[i]);
-          WalkSiblings(*source, tables, family, census.limits, outcomes);
+          WalkSiblings(*source, tables, family, census.limits, loops, outcomes);
           for (const std::int32_t rin : family) {
             if (shown[static_cast<std::size_t>(rin)]) ++walked;
           }

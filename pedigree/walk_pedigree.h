@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "pedigree/pedigree_engine.h"
 #include "pedigree/pedigree_figures.h"
@@ -20,6 +21,10 @@ struct PedigreeOptions {
   // Called after each completed generation with the engine, whose members
   // are that generation's individuals; may be empty.
   std::function<void(const PedigreeEngine& engine)> shown;
+  // For a walk without Stemhold limits, by person, whether a loop is at or
+  // above him (MarkLoopAncestries); the others' ancestries need no loop
+  // search. May be null: every ancestry is searched.
+  const std::vector<bool>* loop_above = nullptr;
 };
 
 // What the Stemhold format bounds, which its drivers pass to a walk so that

@@ -315,8 +315,12 @@ class GedcomWalks {
       return;
     }
     if (gedcom.totals.ending != WalkEnding::kLoop) Differ("the GEDCOM walk's ending", rin);
-    if (gedcom.generations.size() > stemhold.generations.size() ||
-        !std::equal(gedcom.generations.begin(), gedcom.generations.end(),
+    // The database's walk may stop sooner: once a generation has more lines
+    // than the database has RINs, its loop check runs, and that generation
+    // can come before the first one that repeats someone through the cycle.
+    // Up to the earlier end the two walks agree.
+    const std::size_t shown = std::min(gedcom.generations.size(), stemhold.generations.size());
+    if (!std::equal(gedcom.generations.begin(), gedcom.generations.begin() + shown,
                     stemhold.generations.begin())) {
       Differ("the GEDCOM walk's generations before its loop", rin);
     }

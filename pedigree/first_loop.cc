@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "pedigree/strong_components.h"
+
 namespace tallyroot {
 namespace {
 
@@ -44,47 +46,13 @@ Ancestry ReadAncestry(PedigreeSource& source, std::int32_t start) {
 // Each node's strongly connected component (Tarjan's, without recursion):
 // nodes of one component reach each other, so only they can close a loop.
 std::vector<std::size_t> Components(const Ancestry& ancestry) {
-  const std::size_t count = ancestry.person.size();
-  constexpr std::size_t kUnseen = std::numeric_limits<std::size_t>::max();
-  std::vector<std::size_t> index(count, kUnseen);
-  std::vector<std::size_t> low(count, 0);
-  std::vector<std::size_t> component(count, kUnseen);
-  std::vector<bool> on_stack(count, false);
-  std::vector<std::size_t> stack;
-  std::vector<std::pair<std::size_t, std::size_t>> path;  // node, next parent
-  std::size_t counter = 0;
-  for (std::size_t root = 0; root < count; ++root) {
-    if (index[root] != kUnseen) continue;
-    path.emplace_back(root, 0);
-    index[root] = low[root] = counter++;
-    stack.push_back(root);
-    on_stack[root] = true;
-    while (!path.empty()) {
-      auto& [at, next] = path.back();
-      if (next < ancestry.parents[at].size()) {
-        const std::size_t parent = ancestry.parents[at][next++];
-        if (index[parent] == kUnseen) {
-          index[parent] = low[parent] = counter++;
-          stack.push_back(parent);
-          on_stack[parent] = true;
-          path.emplace_back(parent, 0);
-        } else if (on_stack[parent]) {
-          low[at] = std::min(low[at], index[parent]);
-        }
-        continue;
-      }
-      const std::size_t done = at;
-      path.pop_back();
-      if (!path.empty()) low[path.back().first] = std::min(low[path.back().first], low[done]);
-      if (low[done] != index[done]) continue;
-      for (std::size_t member = kUnseen; member != done;) {
-        member = stack.back();
-        stack.pop_back();
-        on_stack[member] = false;
-        component[member] = done;
-      }
-    }
-  }
+  std::vector<std::size_t> component(ancestry.person.size(), 0);
+  ForEachStrongComponent(
+      ancestry.person.size(),
+      0, [&](std::size_t at) -> const auto& { return ancestry.parents[at]; },
+      [&](std::span<const std::size_t> members) {
+        for (const std::size_t member : members) component[member] = members.front();
+      });
   return component;
 }
 

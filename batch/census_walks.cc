@@ -68,9 +68,11 @@ DyadicSum WalkOf(PedigreeSource& source, PedigreeTables& tables, std::int32_t ri
 }
 
 // Walks the first of `siblings`, who share their parents, and gives the
-// others the same outcome unless the walk reached one of them or the first:
-// the start of a walk counts only where it is reached again, so brothers
-// and sisters outside their own ancestry have one walk.
+// others the same outcome. With Stemhold limits every generation past the
+// first is the same for each of them and so is where the loop check ends
+// it. Without them a loop ends a walk where it first holds someone twice,
+// which may be its start: those the walk reached, or all when it reached
+// the first, have walks of their own.
 void WalkSiblings(PedigreeSource& source, PedigreeTables& tables,
                   std::span<const std::int32_t> siblings,
                   const std::optional<StemholdLimits>& limits, const std::vector<bool>* loop_above,
@@ -83,7 +85,7 @@ void WalkSiblings(PedigreeSource& source, PedigreeTables& tables,
   // while the tables still tell who it reached.
   std::vector<std::int32_t> own;
   for (std::size_t i = 1; i < siblings.size(); ++i) {
-    if (first_reached || tables.ReachedInLastWalk(siblings[i])) {
+    if (!limits && (first_reached || tables.ReachedInLastWalk(siblings[i]))) {
       own.push_back(siblings[i]);
       continue;
     }

@@ -38,7 +38,9 @@ PedigreeEngine::PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool ra
       rank_walls_(rank_walls),
       lines_in_32_bits_(lines_in_32_bits),
       figures_(figures),
-      tables_(tables) {
+      tables_(tables),
+      current_(tables.current),
+      next_(tables.next) {
   figures_ = PedigreeFigures{};
   figures_.totals.ending = WalkEnding::kError;
   if (++tables_.walk == 0) {
@@ -50,7 +52,9 @@ PedigreeEngine::PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool ra
 PedigreeEngine::~PedigreeEngine() {
   for (const PedigreeMember& member : current_) tables_.member_places[Slot(member.rin)] = 0;
   for (const PedigreeMember& member : next_) tables_.member_places[Slot(member.rin)] = 0;
-  for (const Wall& wall : walls_) tables_.wall_places.erase(wall.rin);
+  current_.clear();
+  next_.clear();
+  tables_.wall_places.Clear();
 }
 
 bool PedigreeEngine::Start() {
@@ -64,7 +68,7 @@ bool PedigreeEngine::Start() {
   start.lines = 1;
   start.parents = start_parents_;
   start.parents_known = true;
-  current_ = {start};
+  current_.assign(1, start);
   if (rank_walls_) current_sosa_ = {BigNatural(1)};
   Gather();
   Accept();

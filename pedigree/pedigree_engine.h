@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "pedigree/big_natural.h"
@@ -11,6 +10,7 @@
 #include "pedigree/parents.h"
 #include "pedigree/pedigree_figures.h"
 #include "pedigree/pedigree_source.h"
+#include "pedigree/sparse_places.h"
 
 namespace tallyroot {
 
@@ -53,8 +53,12 @@ struct PedigreeTables {
   std::vector<std::uint8_t> reached_in;
   // Place plus one among the walls, for the walls of the walk only: they
   // are few beside the people.
-  std::unordered_map<std::int32_t, std::uint32_t> wall_places;
+  SparsePlaces wall_places;
   std::uint8_t walk = 0;
+  // The members of the generation shown and of the one gathered, kept
+  // between walks so that a census does not allocate them for every person.
+  std::vector<PedigreeMember> current;
+  std::vector<PedigreeMember> next;
 };
 
 // The figures of a walk, worked out a generation at a time from how many
@@ -154,8 +158,8 @@ class PedigreeEngine {
   PedigreeFigures& figures_;
   Parents start_parents_{};
   PedigreeTables& tables_;
-  std::vector<PedigreeMember> current_;
-  std::vector<PedigreeMember> next_;
+  std::vector<PedigreeMember>& current_;
+  std::vector<PedigreeMember>& next_;
   // The smallest place of each member of current_ and of next_, when walls
   // are ranked.
   std::vector<BigNatural> current_sosa_;

@@ -16,6 +16,7 @@
 #include "pedigree/totals_from_parent.h"
 #include "pedigree/walk_pedigree.h"
 #include "platform/run_time_error.h"
+#include "platform/usable_cores.h"
 
 namespace tallyroot {
 namespace {
@@ -104,7 +105,7 @@ void WalkOnEveryCore(const CensusSource& census, const Families& families,
                      const std::vector<bool>& shown, Outcomes& outcomes, std::int64_t& done,
                      const std::function<void(std::int64_t)>& waiting) {
   if (families.size() == 0) return;
-  const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+  const std::size_t cores = UsableCores();
   const std::size_t workers = std::min(cores, (families.size() + kBatch - 1) / kBatch);
   std::atomic<std::size_t> next{0};
   std::atomic<std::int64_t> walked{0};

@@ -24,12 +24,15 @@ tmux_start bash -c "$runner" runner xterm-256color "$tallyroot"
 tmux_record_output "$bytes"
 touch "$TMUX_WORK_DIR/go"
 tmux_wait_for "Where is the STH database located?"
-# The last show of the start screen comes within the pacer's interval.
-sleep 0.3
-
-model_text=$($model "$bytes")
-[[ $model_text == "$(tmux_capture)" ]] ||
-  fail "the terminal model shows another start screen than tmux:"$'\n'"$(diff <(tmux_capture) <(printf '%s\n' "$model_text"))"
+# The last show of the start screen comes within the pacer's interval, and
+# the recorded bytes may lag behind tmux's screen on a loaded machine: the
+# two must agree once the output has settled.
+deadline=$((SECONDS + TMUX_TIMEOUT))
+until model_text=$($model "$bytes") && [[ $model_text == "$(tmux_capture)" ]]; do
+  ((SECONDS < deadline)) ||
+    fail "the terminal model shows another start screen than tmux:"$'\n'"$(diff <(tmux_capture) <(printf '%s\n' "$model_text"))"
+  sleep 0.1
+done
 
 # tmux's own picture of the screen with its colours, shown by the model in
 # turn, is the reference for the colours of every cell.

@@ -11,7 +11,7 @@
 #include <span>
 #include <thread>
 
-#include "pedigree/loop_marks.h"
+#include "pedigree/first_loops.h"
 #include "pedigree/snapshot_pedigree_source.h"
 #include "pedigree/totals_from_parent.h"
 #include "pedigree/walk_pedigree.h"

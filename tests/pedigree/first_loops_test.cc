@@ -1,4 +1,4 @@
-#include "pedigree/loop_marks.h"
+#include "pedigree/first_loops.h"
 
 #include <gtest/gtest.h>
 

@@ -46,11 +46,11 @@ struct Outcomes {
 
 // Walks `rin` into `outcomes`; gives the exact ecg of a complete walk.
 DyadicSum WalkOf(PedigreeSource& source, PedigreeTables& tables, std::int32_t rin,
-                 const std::optional<StemholdLimits>& limits, const std::vector<bool>* loop_above,
+                 const std::optional<StemholdLimits>& limits, const FirstLoops* first_loops,
                  Outcomes& outcomes) {
   PedigreeFigures figures;
   PedigreeOptions options;
-  options.loop_above = loop_above;
+  options.first_loops = first_loops;
   StoredWalk& walk = outcomes.walks[static_cast<std::size_t>(rin)];
   walk.error = 0;
   try {
@@ -76,10 +76,10 @@ DyadicSum WalkOf(PedigreeSource& source, PedigreeTables& tables, std::int32_t ri
 // the first, have walks of their own.
 void WalkSiblings(PedigreeSource& source, PedigreeTables& tables,
                   std::span<const std::int32_t> siblings,
-                  const std::optional<StemholdLimits>& limits, const std::vector<bool>* loop_above,
+                  const std::optional<StemholdLimits>& limits, const FirstLoops* first_loops,
                   Outcomes& outcomes) {
   const std::int32_t first = siblings.front();
-  const DyadicSum ecg = WalkOf(source, tables, first, limits, loop_above, outcomes);
+  const DyadicSum ecg = WalkOf(source, tables, first, limits, first_loops, outcomes);
   const StoredWalk& shared = outcomes.walks[static_cast<std::size_t>(first)];
   const bool first_reached = tables.ReachedInLastWalk(first);
   // Those the walk reached are walked after the others have their copy,
@@ -95,13 +95,14 @@ void WalkSiblings(PedigreeSource& source, PedigreeTables& tables,
     const std::uint32_t exact_at = outcomes.exact_at[slot];
     if (shared.shareable && exact_at != 0) outcomes.exact[exact_at - 1] = ecg;
   }
-  for (const std::int32_t rin : own) WalkOf(source, tables, rin, limits, loop_above, outcomes);
+  for (const std::int32_t rin : own) WalkOf(source, tables, rin, limits, first_loops, outcomes);
 }
 
 // Walks each group of siblings of `families` into `outcomes`, a thread per
 // core, each with its own source over the one read-only store. `done`
-// counts the walks of people the census shows.
-void WalkOnEveryCore(const CensusSource& census, const Families& families,
+// counts the walks of people the census shows. `loops`: the tree's first
+// loops for a census without Stemhold limits.
+void WalkOnEveryCore(const CensusSource& census, const FirstLoops* loops, const Families& families,
                      const std::vector<bool>& shown, Outcomes& outcomes, std::int64_t& done,
                      const std::function<void(std::int64_t)>& waiting) {
   if (families.size() == 0) return;
@@ -114,11 +115,6 @@ void WalkOnEveryCore(const CensusSource& census, const Families& families,
   std::condition_variable ended;
   std::size_t running = workers;
   std::exception_ptr fault;
-  // Without Stemhold limits each walk would search its ancestry for a loop;
-  // one pass over the tree tells whose ancestry can hold one.
-  std::vector<bool> loop_above;
-  if (!census.limits) loop_above = MarkLoopAncestries(*census.make(), census.people);
-  const std::vector<bool>* loops = census.limits ? nullptr : &loop_above;
   const auto work = [&] {
     try {
       const std::unique_ptr<PedigreeSource> source = census.make();
@@ -244,8 +240,13 @@ CensusWalks WalkEveryone(const CensusSource& census, const std::vector<std::int3
     outcomes.exact.emplace_back();
     outcomes.exact_at[slot] = static_cast<std::uint32_t>(outcomes.exact.size());
   }
+  // Without Stemhold limits each walk would search its ancestry for its
+  // first loop; one pass over the tree finds everyone's.
+  FirstLoops first_loops;
+  if (!census.limits) first_loops = FindFirstLoops(*census.make(), census.people);
+  const FirstLoops* loops = census.limits ? nullptr : &first_loops;
   std::int64_t done = 0;
-  WalkOnEveryCore(census, walked, shown, outcomes, done, waiting);
+  WalkOnEveryCore(census, loops, walked, shown, outcomes, done, waiting);
   walked = {};
 
   // Each of one parent from that parent, up its line first; a line that
@@ -297,7 +298,7 @@ CensusWalks WalkEveryone(const CensusSource& census, const std::vector<std::int3
       if (++derived % kDerivationsBetweenWaits == 0) waiting(done);
     }
   }
-  WalkOnEveryCore(census, again, shown, outcomes, done, waiting);
+  WalkOnEveryCore(census, loops, again, shown, outcomes, done, waiting);
   return {people, std::move(outcomes.walks)};
 }
 

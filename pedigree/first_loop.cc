@@ -85,14 +85,21 @@ std::optional<FirstLoop> FindFirstLoop(PedigreeSource& source, std::int32_t star
   const std::vector<std::size_t> component = Components(ancestry);
   std::optional<FirstLoop> first;
   std::int64_t best = std::numeric_limits<std::int64_t>::max();
-  // Nodes come nearest first, so a tie keeps the nearest individual.
+  std::int64_t best_distance = 0;
+  // Nodes come nearest first, so a tie keeps the nearest individual, and
+  // of those the lowest person number: a rule FindFirstLoops can follow
+  // for a whole tree, where the order a breadth first search meets them in
+  // is not at hand.
   for (std::size_t node = 0; node < ancestry.person.size(); ++node) {
     const std::int64_t distance = ancestry.distance[node];
     if (distance >= best) break;
+    const bool may_tie =
+        first && distance == best_distance && ancestry.person[node] < first->individual;
     const std::optional<std::int64_t> loop =
-        ShortestLoop(ancestry, component, node, best - distance);
+        ShortestLoop(ancestry, component, node, best - distance + (may_tie ? 1 : 0));
     if (!loop) continue;
     best = distance + *loop;
+    best_distance = distance;
     first = FirstLoop{best + 1, ancestry.person[node]};
   }
   return first;

@@ -20,9 +20,10 @@ struct FirstLoop {
 // start) is his own ancestor. A walk that follows P0 = start, P1, ... first
 // repeats someone X at Pj = Pi (i < j), so j is at least X's distance from
 // the start plus the shortest loop through X; the least of these over the
-// individuals on loops gives the generation, j + 1. Reads each ancestor's
-// parents once; the loops' search costs their members times their links,
-// which real files keep small.
+// individuals on loops gives the generation, j + 1, and the individual
+// named is, of those giving it, the nearest the start, then the one of the
+// lowest person number. Reads each ancestor's parents once; the loops' search costs their members
+// times their links, which real files keep small.
 std::optional<FirstLoop> FindFirstLoop(PedigreeSource& source, std::int32_t start);
 
 }  // namespace tallyroot

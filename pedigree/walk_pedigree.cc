@@ -31,9 +31,10 @@ void WalkPedigree(PedigreeSource& source, std::int32_t rin,
   };
   try {
     std::optional<FirstLoop> first_loop;
-    const bool may_loop =
-        options.loop_above == nullptr || (*options.loop_above)[static_cast<std::size_t>(rin)];
-    if (!limits && may_loop) first_loop = FindFirstLoop(source, rin);
+    if (!limits) {
+      first_loop = options.first_loops != nullptr ? FirstLoopOf(*options.first_loops, rin)
+                                                  : FindFirstLoop(source, rin);
+    }
     const auto loops_at = [&](std::int64_t generation) {
       if (!first_loop || first_loop->generation != generation) return false;
       engine.Finish(WalkEnding::kLoop);

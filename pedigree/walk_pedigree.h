@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "pedigree/first_loops.h"
 #include "pedigree/pedigree_engine.h"
 #include "pedigree/pedigree_figures.h"
 #include "pedigree/pedigree_source.h"
@@ -21,10 +22,10 @@ struct PedigreeOptions {
   // Called after each completed generation with the engine, whose members
   // are that generation's individuals; may be empty.
   std::function<void(const PedigreeEngine& engine)> shown;
-  // For a walk without Stemhold limits, by person, whether a loop is at or
-  // above him (MarkLoopAncestries); the others' ancestries need no loop
-  // search. May be null: every ancestry is searched.
-  const std::vector<bool>* loop_above = nullptr;
+  // For a walk without Stemhold limits, the first loop of every person's
+  // walk, found once for a whole tree (FindFirstLoops). May be null: the
+  // walk searches its own ancestry (FindFirstLoop).
+  const FirstLoops* first_loops = nullptr;
 };
 
 // What the Stemhold format bounds, which its drivers pass to a walk so that

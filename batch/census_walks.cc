@@ -81,7 +81,11 @@ void WalkSiblings(PedigreeSource& source, PedigreeTables& tables,
   const std::int32_t first = siblings.front();
   const DyadicSum ecg = WalkOf(source, tables, first, limits, first_loops, outcomes);
   const StoredWalk& shared = outcomes.walks[static_cast<std::size_t>(first)];
-  const bool first_reached = tables.ReachedInLastWalk(first);
+  // A start who is his own parent ends his walk before it gathers the
+  // generation that holds him again, so the tables cannot tell.
+  const Parents parents = limits ? Parents{} : source.ParentsOf(first);
+  const bool first_reached =
+      tables.ReachedInLastWalk(first) || parents[0] == first || parents[1] == first;
   // Those the walk reached are walked after the others have their copy,
   // while the tables still tell who it reached.
   std::vector<std::int32_t> own;

@@ -272,6 +272,24 @@ TEST(CensusEquality, EveryRowOfAGedcomFileEqualsTheSingleCountOfItsIndividual) {
     std::filesystem::remove(file);
   }
   TempFolder folder;
+  // @I1@ is his own father, and with @I7@ the parent of @I2@ and @I3@;
+  // @I4@ and @I6@ are children of @I5@ and @I7@, and @I6@ the father of
+  // @I5@.
+  const std::string own = folder.File("own-parents.ged");
+  testing::WriteBytes(
+      own,
+      "0 HEAD\n1 CHAR UTF-8\n"
+      "0 @I1@ INDI\n1 SEX M\n1 FAMC @F1@\n0 @I2@ INDI\n1 FAMC @F1@\n"
+      "0 @I3@ INDI\n1 FAMC @F1@\n0 @I4@ INDI\n1 FAMC @F2@\n"
+      "0 @I5@ INDI\n1 SEX M\n1 FAMC @F3@\n0 @I6@ INDI\n1 SEX M\n1 FAMC @F2@\n"
+      "0 @I7@ INDI\n1 SEX F\n"
+      "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I7@\n1 CHIL @I1@\n1 CHIL @I2@\n1 CHIL @I3@\n"
+      "0 @F2@ FAM\n1 HUSB @I5@\n1 WIFE @I7@\n1 CHIL @I4@\n1 CHIL @I6@\n"
+      "0 @F3@ FAM\n1 HUSB @I6@\n1 CHIL @I5@\n0 TRLR\n");
+  {
+    SCOPED_TRACE("brothers and sisters of someone on a loop");
+    ExpectGedcomCensusEqualsSingleCounts(own);
+  }
   const std::string file = folder.File("made-up.ged");
   std::ostringstream made_up;
   WriteMadeUpGedcom(500, 11, MadeUpSet::kUtf8, 1, made_up);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -330,6 +331,34 @@ class GedcomWalks {
     }
   }
 
+  // The GEDCOM census, with the tree's first loops found in one pass, must
+  // give everyone the totals and error of his own walk, which searches its
+  // ancestry for its first loop.
+  void CompareCensus() {
+    std::vector<std::int32_t> people(tree_.size());
+    std::vector<CensusWalk> own_walks;
+    for (std::uint32_t individual = 0; individual < tree_.size(); ++individual) {
+      people[individual] = GedcomPerson(individual);
+      PedigreeFigures walk;
+      int error = 0;
+      try {
+        WalkPedigree(source_, people[individual], std::nullopt, PedigreeOptions{}, tables_, walk);
+      } catch (const RunTimeError& raised) {
+        error = raised.number;
+      }
+      own_walks.push_back({walk.totals, error});
+    }
+    const CensusSource census{[this] { return std::make_unique<GedcomPedigreeSource>(tree_); },
+                              std::nullopt, static_cast<std::int32_t>(tree_.size())};
+    const CensusWalks walks = WalkEveryone(census, people, [](std::int64_t) {});
+    for (std::size_t i = 0; i < people.size(); ++i) {
+      if (!(walks[i].totals == own_walks[i].totals)) {
+        Differ("the GEDCOM census's totals", people[i]);
+      }
+      if (walks[i].error != own_walks[i].error) Differ("the GEDCOM census's error", people[i]);
+    }
+  }
+
  private:
   static GedcomTree ReadBack(const std::string& folder) {
     tallyroot::fuzzing::WriteFile("family.ged", DatabaseAsGedcom(folder));
@@ -395,6 +424,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Compare(memory, memory_error, kept.kept, listed_error, lines, rin);
   }
+  gedcom.CompareCensus();
   const CensusWalks census = WalkEveryone(snapshot, people, [](std::int64_t) {});
   for (std::size_t i = 0; i < people.size(); ++i) {
     if (!(census[i].totals == own_walks[i].totals)) Differ("the census's totals", people[i]);

@@ -1,6 +1,5 @@
 #include "batch/batch_formats.h"
 
-#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,7 +34,7 @@ constexpr Field<WalkTotals> kJsonTotals[] = {kTotalLines, kTotalDifferent,      
 
 // Looks up each individual of a generation in person order, one at a time.
 template <typename Visit>
-void ForEachListed(PersonDirectory& people, std::int16_t generation,
+void ForEachListed(PersonDirectory& people, std::int32_t generation,
                    const std::vector<PersonLines>& individuals, const Visit& visit) {
   for (const PersonLines& individual : individuals) {
     PersonEntry entry = people.Entry(individual.person);
@@ -87,6 +86,7 @@ class JsonSink final : public BatchSink {
  public:
   JsonSink(const BatchWrite& write, const CountSubject& subject, PersonDirectory& people, bool list)
       : write_(write),
+        subject_(subject),
         people_(people),
         list_(list),
         listed_columns_(WithPersonKey(ColumnsOf(kListedInGeneration), people.KeyColumn())) {
@@ -111,7 +111,7 @@ class JsonSink final : public BatchSink {
     }
     write_("}");
   }
-  void End(const WalkTotals& totals) override { Close(totals, EndingName(totals.ending), {}); }
+  void End(const WalkTotals& totals) override { Close(totals, EndingName(subject_, totals), {}); }
   // An error or a signal while a generation's individuals were read leaves
   // its list and object open: they are closed first, so the object stays
   // whole.
@@ -132,6 +132,7 @@ class JsonSink final : public BatchSink {
   }
 
   BatchWrite write_;
+  CountSubject subject_;
   PersonDirectory& people_;
   bool list_;
   bool listing_ = false;
@@ -144,7 +145,7 @@ class JsonSink final : public BatchSink {
 
 }  // namespace
 
-const std::string& PossibleAncestors::For(std::int16_t generation) {
+const std::string& PossibleAncestors::For(std::int32_t generation) {
   for (; generation_ < generation; ++generation_) {
     int carry = 0;
     for (char& digit : digits_) {
@@ -158,9 +159,8 @@ const std::string& PossibleAncestors::For(std::int16_t generation) {
   return text_;
 }
 
-std::string PercentText(std::int16_t generation, const LineCount& lines) {
-  const double percent = std::ldexp(lines.Approximate() * 100.0, -(generation - 1));
-  return Trimmed(FormatUsing(kPercentTemplate, percent));
+std::string PercentText(std::int32_t generation, const LineCount& lines) {
+  return Trimmed(FormatUsing(kPercentTemplate, PercentOfPlaces(generation, lines)));
 }
 
 std::string BirthText(const IndividualRecord& individual) {
@@ -183,6 +183,11 @@ std::string_view EndingName(WalkEnding ending) {
   return "error";
 }
 
+std::string_view EndingName(const CountSubject& subject, const WalkTotals& totals) {
+  if (subject.ends_without_parents && totals.no_parents) return "no parents";
+  return EndingName(totals.ending);
+}
+
 std::string JsonSubject(const CountSubject& subject) {
   return "{\n  " + JsonMembers(WithPersonKey(ColumnsOf(kSubjectFields), subject.key_column),
                                ValuesOf(kSubjectFields, subject), ",\n  ");
@@ -198,7 +203,7 @@ std::string JsonEnding(std::string_view ended, const std::string& error) {
   return json + "\n}\n";
 }
 
-std::string LoopSentence(std::int16_t last_generation) {
+std::string LoopSentence(std::int32_t last_generation) {
   return "Counting stopped after generation " + std::to_string(last_generation) +
          ": the ancestry loops back on itself.";
 }

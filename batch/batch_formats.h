@@ -20,6 +20,9 @@ struct CountSubject {
   Column key_column = kPersonKey;
   std::string name;  // as the report's name line joins it
   std::string date;  // today, YYYY-MM-DD
+  // A walk without parents ends "no parents", as a census row says, rather
+  // than "complete", as a Stemhold count has always written it.
+  bool ends_without_parents = false;
 };
 
 // A tally's figures written in one form as the walk goes.
@@ -51,16 +54,16 @@ std::unique_ptr<BatchSink> MakeSvgSink(const BatchWrite& write, const CountSubje
 // ascending order: each is doubled from the one before.
 class PossibleAncestors {
  public:
-  const std::string& For(std::int16_t generation);
+  const std::string& For(std::int32_t generation);
 
  private:
-  std::int16_t generation_ = 1;
+  std::int32_t generation_ = 1;
   std::string digits_ = "1";  // least significant first
   std::string text_ = "1";
 };
 
 // The report's percentage for a generation, without its leading blanks.
-std::string PercentText(std::int16_t generation, const LineCount& lines);
+std::string PercentText(std::int32_t generation, const LineCount& lines);
 
 // The birth date as the individual form shows it, without blanks around it,
 // in UTF-8.
@@ -71,6 +74,9 @@ std::string SubjectKeyText(const CountSubject& subject);
 
 // How a count ended, as json and the tables name it: complete, loop, error.
 std::string_view EndingName(WalkEnding ending);
+// How the count of `subject` ended: its walk's ending, or "no parents" where
+// the subject's count says so.
+std::string_view EndingName(const CountSubject& subject, const WalkTotals& totals);
 
 // The opening of a count's json object: the subject's members, without the
 // comma that follows them.
@@ -86,7 +92,7 @@ std::string JsonEnding(std::string_view ended, const std::string& error);
 // What a chart or a table says under its figures when the ancestry loops
 // back on itself after `last_generation`, when an error stopped it, and
 // when a signal did.
-std::string LoopSentence(std::int16_t last_generation);
+std::string LoopSentence(std::int32_t last_generation);
 std::string ErrorSentence(const std::string& error);
 // And when a signal (SIGINT) stopped it.
 std::string SignalSentence(const std::string& signal);

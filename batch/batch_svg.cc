@@ -57,7 +57,7 @@ std::string Counted(const LineCount& count, const char* one, const char* many) {
 }
 
 // A generation's places as digits while they are short, else as 2^n.
-std::string PlacesText(std::int16_t generation, PossibleAncestors& possible) {
+std::string PlacesText(std::int32_t generation, PossibleAncestors& possible) {
   constexpr int kLongestPlain = 40;
   if (generation - 1 <= kLongestPlain) return GroupedDigits(possible.For(generation));
   return "2^" + std::to_string(generation - 1);

@@ -100,7 +100,7 @@ class WallsSink final : public BatchSink {
     JsonItems walls(1);
     for (const Values& row : rows_) json += walls.Next() + "{" + JsonMembers(columns_, row) + "}";
     const std::string_view ended =
-        interrupted_by_.empty() ? EndingName(totals.ending) : std::string_view(interrupted_by_);
+        interrupted_by_.empty() ? EndingName(subject_, totals) : std::string_view(interrupted_by_);
     write_(json + walls.End() + JsonEnding(ended, error));
   }
 

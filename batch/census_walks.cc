@@ -281,7 +281,8 @@ CensusWalks WalkEveryone(const CensusSource& census, const std::vector<std::int3
       std::optional<CompleteTotals> complete;
       if (above.shareable) {
         complete = TotalsThroughOneParent(
-            {Unstore(above.totals), outcomes.exact[outcomes.exact_at[parent] - 1]});
+            {Unstore(above.totals), outcomes.exact[outcomes.exact_at[parent] - 1]},
+            census.limits.has_value());
       }
       if (complete) {
         outcome.totals = Store(complete->totals);

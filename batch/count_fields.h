@@ -36,7 +36,7 @@ inline constexpr Field<WalkTotals> kBrickWallsCounted = {
 
 // One individual of a generation as --list shows it, in UTF-8.
 struct ListedIndividual {
-  std::int16_t generation = 0;
+  std::int32_t generation = 0;
   std::string key;
   std::string name;
   std::string birth;

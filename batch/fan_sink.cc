@@ -59,7 +59,10 @@ std::string FanOfCount(const CountSubject& subject, PersonDirectory& people,
   // Where the count stopped, at an error, a signal or a loop, so does the
   // fan: its rings are the generations the count gives.
   const bool cut = !stopped.empty() || totals.ending == WalkEnding::kLoop;
-  const std::int16_t drawn = cut ? std::min(generations, totals.last_generation) : generations;
+  // The fan's few rings fit 16 bits, however deep the count went.
+  const std::int16_t drawn =
+      cut ? static_cast<std::int16_t>(std::min<std::int32_t>(generations, totals.last_generation))
+          : generations;
   const FanPlaces fan = FanPlacesOf(people.Parents(), subject.rin, drawn);
   FanCaption caption{subject, totals, walls, EndingNotes(totals, stopped)};
   return FanSvg(

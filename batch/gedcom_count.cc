@@ -26,13 +26,6 @@
 namespace tallyroot {
 namespace {
 
-// The text report's counts are those of the Stemhold report, 32 bits wide:
-// a count past them cannot be shown there (the other forms show it).
-std::int32_t ReportCount(const LineCount& count) {
-  if (count > INT32_MAX) RaiseError(kOverflow);
-  return static_cast<std::int32_t>(count.Small());
-}
-
 // The progress line's count, held at its largest past 63 bits.
 std::int64_t ProgressCount(const LineCount& count) {
   return count > INT64_MAX ? INT64_MAX : static_cast<std::int64_t>(count.Small());
@@ -42,16 +35,7 @@ constexpr int kCounted = 0;
 constexpr int kFailed = 1;
 constexpr std::int64_t kQuietMilliseconds = 1000;
 
-// The report's lines, which a Stemhold count copies to its report file, kept
-// in memory instead.
-class KeptPrinter final : public Printer {
- public:
-  void Write(std::string_view bytes) override { text += bytes; }
-  void EndDocument() override {}
-  std::string text;
-};
-
-// The printer's CR LF line ends as line feeds; the rest is ASCII but for the
+// The report's CR LF line ends as line feeds; the rest is ASCII but for the
 // name, which is UTF-8 already.
 std::string WithLineFeeds(const std::string& printed) {
   std::string text;
@@ -89,7 +73,7 @@ struct GedcomWalk {
     PedigreeTables tables(static_cast<std::int32_t>(tree.size()));
     PedigreeOptions options;
     options.rank_walls = rank_walls;
-    options.progress = [this](std::int16_t generation, const LineCount& lines) {
+    options.progress = [this](std::int32_t generation, const LineCount& lines) {
       if (progress.Due() && progress.Elapsed() >= kQuietMilliseconds) {
         progress.Show(WalkProgress(generation, ProgressCount(lines), progress.Room()));
       }
@@ -104,29 +88,28 @@ struct GedcomWalk {
 };
 
 // The report as a Stemhold count writes it, from the engine's figures
-// through the report's own line functions, kept in memory; what was written
-// goes out when an error stops the walk.
+// through the report's own lines with their numbers exact, kept in memory
+// as a report file holds them; what was written goes out when an error
+// stops the walk.
 void CountToText(Console& console, GedcomWalk& walk, const CountSubject& subject,
                  BatchOutput& output) {
-  KeptPrinter printer;
-  Console report(console.terminal, printer, console.today);
+  KeptChannel kept;
+  const Output report = ToKept(kept);
   // The name line as a Stemhold report has it, its cross-reference in place
-  // of the RIN, centred and cut by characters. It goes straight into the
-  // kept bytes: the printer breaks a line at its 80th byte, which a UTF-8
-  // name can reach before its 80th character.
+  // of the RIN, centred and cut by characters: a UTF-8 name takes more
+  // bytes than characters.
   const std::string name_line = Utf8NameLine(subject.name, " ID: " + subject.key);
-  printer.Write(std::string(Utf8CentringColumn(name_line), ' ') + name_line + "\r\n");
+  kept.bytes = std::string(Utf8CentringColumn(name_line), ' ') + name_line + "\r\n";
   const std::string date_line = DateLine(DateText(console));
-  PrintText(report, kToPrinter, std::string(CentringColumn(date_line), ' ') + date_line, true);
+  PrintText(console, report, std::string(CentringColumn(date_line), ' ') + date_line, true);
   PedigreeFigures figures;
   const auto put_out = [&] {
-    WriteClearingProgress(output, walk.progress)(WithLineFeeds(printer.text));
+    WriteClearingProgress(output, walk.progress)(WithLineFeeds(kept.bytes));
   };
   try {
     walk.Run(figures, [&](const PedigreeEngine& engine) {
-      const GenerationFigures& generation = figures.generations.back();
-      WriteGenerationLine(report, kToPrinter, engine.last_generation(),
-                          ReportCount(generation.lines));
+      WriteExactGenerationLine(console, report, engine.last_generation(),
+                               figures.generations.back().lines);
     });
   } catch (const RunTimeError&) {
     put_out();
@@ -134,11 +117,11 @@ void CountToText(Console& console, GedcomWalk& walk, const CountSubject& subject
   }
   const WalkTotals& totals = figures.totals;
   if (totals.no_parents) {
-    WriteNoParentsLine(report, kToPrinter, subject.key);
+    WriteNoParentsLine(console, report, subject.key);
   } else if (totals.ending == WalkEnding::kLoop) {
-    WriteLoopLines(report, kToPrinter, totals.last_generation, ReportCount(totals.lines));
+    WriteExactLoopLines(console, report, totals.last_generation, totals.lines);
   } else {
-    WriteClosingLines(report, kToPrinter, totals.last_generation, ReportCount(totals.lines));
+    WriteExactClosingLines(console, report, totals.last_generation, totals.lines);
   }
   put_out();
 }
@@ -206,6 +189,7 @@ int CountInGedcom(Console& console, const BatchCountOptions& options, std::ostre
   subject.key_column = people->KeyColumn();
   subject.name = std::string(tree.Name(*individual));
   subject.date = IsoDate(console.today());
+  subject.ends_without_parents = true;
   GedcomWalk walk{tree, subject.rin, TallyRanksWalls(options), progress};
 
   BatchOutput output(options.output, {}, out);

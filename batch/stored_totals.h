@@ -20,7 +20,7 @@ struct StoredTotals {
   std::int32_t complete_generations = 0;
   std::int32_t brick_walls = 0;
   std::int32_t looping = 0;
-  std::int16_t last_generation = 1;
+  std::int32_t last_generation = 1;
   std::uint8_t ending = 0;  // a WalkEnding
   bool no_parents = false;
 };

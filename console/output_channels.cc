@@ -141,6 +141,13 @@ void RunOutput(Console& console, Output out, const Operation& operation) {
       out.file->column = writer.Column();
       return;
     }
+    case Output::kKept: {
+      FileWriter writer(out.kept->column);
+      operation(writer);
+      out.kept->bytes += writer.bytes();
+      out.kept->column = writer.Column();
+      return;
+    }
   }
 }
 
@@ -149,9 +156,9 @@ void WriteText(ChannelWriter& writer, std::string_view text) {
 }
 
 // An item that does not fit in the rest of the line starts on a new one,
-// unless the line is still empty. Files have no such rule.
+// unless the line is still empty. Files and kept lines have no such rule.
 void ApplyFitRule(Output out, ChannelWriter& writer, std::size_t length) {
-  if (out.kind == Output::kFile || writer.Column() == 0) return;
+  if (out.kind == Output::kFile || out.kind == Output::kKept || writer.Column() == 0) return;
   if (length > static_cast<std::size_t>(writer.Width() - writer.Column())) writer.LineEnd();
 }
 
@@ -171,7 +178,10 @@ void PrintNumber(Console& console, Output out, std::int32_t value, bool line_end
 
 void PrintUsing(Console& console, Output out, std::string_view number_template, double value,
                 bool line_end) {
-  const std::string text = FormatUsing(number_template, value);
+  PrintField(console, out, FormatUsing(number_template, value), line_end);
+}
+
+void PrintField(Console& console, Output out, std::string_view text, bool line_end) {
   RunOutput(console, out, [&](ChannelWriter& writer) {
     WriteText(writer, text);
     if (line_end) writer.LineEnd();

@@ -24,15 +24,24 @@ struct FileChannel {
   int column = 0;
 };
 
-// Where a print goes: the screen, the printer, or a text file.
+// Report lines kept in memory as a report file would hold them: no line is
+// broken, however long.
+struct KeptChannel {
+  std::string bytes;
+  int column = 0;
+};
+
+// Where a print goes: the screen, the printer, a text file, or memory.
 struct Output {
-  enum Kind { kScreen, kPrinter, kFile };
+  enum Kind { kScreen, kPrinter, kFile, kKept };
   Kind kind = kScreen;
   FileChannel* file = nullptr;
+  KeptChannel* kept = nullptr;
 };
 inline constexpr Output kToScreen{Output::kScreen, nullptr};
 inline constexpr Output kToPrinter{Output::kPrinter, nullptr};
 inline Output ToFile(FileChannel& channel) { return {Output::kFile, &channel}; }
+inline Output ToKept(KeptChannel& channel) { return {Output::kKept, nullptr, &channel}; }
 
 // The 80x25 colour text console: the screen model is the truth, the terminal
 // only shows it. Row 1..25, column 1..81 (81: the line is full and the next
@@ -106,6 +115,9 @@ void PrintNumber(Console& console, Output out, std::int32_t value, bool line_end
 // Raises as FormatUsing does.
 void PrintUsing(Console& console, Output out, std::string_view number_template, double value,
                 bool line_end);
+// Writes a number already formatted, as PrintUsing writes one: without the
+// fit rule.
+void PrintField(Console& console, Output out, std::string_view text, bool line_end);
 // Writes blanks up to `column` (below 1 counts as 1, taken modulo the
 // channel's width), ending the line first when the channel stands past it.
 void TabTo(Console& console, Output out, int column);

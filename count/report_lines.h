@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "count/report.h"
+#include "pedigree/line_count.h"
 
 namespace tallyroot {
 
@@ -25,6 +26,16 @@ void WriteGenerationLine(Console& console, Output out, std::int16_t generation, 
 void WriteClosingLines(Console& console, Output out, std::int16_t generation, std::int32_t total);
 // The loop message, where counting stopped and what was counted.
 void WriteLoopLines(Console& console, Output out, std::int16_t generation, std::int32_t total);
+
+// The same lines for a count without the Stemhold's 32 bits, its numbers
+// exact: each in its column while it fits, wider where it is wider.
+void WriteExactGenerationLine(Console& console, Output out, std::int32_t generation,
+                              const LineCount& count);
+void WriteExactClosingLines(Console& console, Output out, std::int32_t generation,
+                            const LineCount& total);
+void WriteExactLoopLines(Console& console, Output out, std::int32_t generation,
+                         const LineCount& total);
+
 // "There are no parents for RIN" and the RIN, with a line end.
 void WriteNoParentsLine(Console& console, Output out, std::int32_t rin);
 // The same for someone named by a text (a GEDCOM cross-reference).
@@ -38,5 +49,8 @@ inline constexpr std::string_view kLoopMessage =
 inline constexpr std::string_view kPercentTemplate = "###.######";
 // The percentage a generation line gives: count out of 2^(generation-1).
 double PercentOfPossible(std::int16_t generation, std::int32_t count);
+// The same for a count of any size, nearest in a double: the same value
+// where the count fits 32 bits, and finite however deep the generation.
+double PercentOfPlaces(std::int32_t generation, const LineCount& count);
 
 }  // namespace tallyroot

@@ -139,7 +139,7 @@ Parents PedigreeEngine::FatherAndMother(const PedigreeMember& member) const {
 }
 
 const LineCount& PedigreeEngine::Gather() {
-  const auto generation = static_cast<std::int16_t>(last_generation() + 1);
+  const auto generation = last_generation() + 1;
   const bool first = generation == 2;
   // Father and mother are told apart in generation 2 for the halves, and
   // everywhere for the Sosa numbers of ranked walls.

@@ -102,13 +102,13 @@ class PedigreeEngine {
   const std::vector<PedigreeMember>& members() const { return current_; }
   // The lines of `member`, one of members(), exactly.
   [[nodiscard]] LineCount LinesOf(const PedigreeMember& member) const;
-  std::int16_t last_generation() const { return figures_.totals.last_generation; }
+  std::int32_t last_generation() const { return figures_.totals.last_generation; }
 
  private:
   struct Wall {
     std::int32_t rin = 0;
     MissingParent missing = MissingParent::kBoth;
-    std::int16_t generation = 0;
+    std::int32_t generation = 0;
     LineCount lines;
   };
   // What ranking a wall takes, kept beside walls_ only when they are ranked.

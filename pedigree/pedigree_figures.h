@@ -12,7 +12,7 @@ namespace tallyroot {
 // holds 1, the father of place n holds 2n and the mother 2n + 1, so
 // generation g has 2^(g-1) places.
 struct GenerationFigures {
-  std::int16_t generation = 0;
+  std::int32_t generation = 0;
   LineCount lines;             // lines of descent: the count the report shows
   std::int32_t different = 0;  // different individuals among those lines
   LineCount repeats;           // lines - different
@@ -41,7 +41,7 @@ enum class WalkEnding { kComplete, kLoop, kError };
 struct WalkTotals {
   LineCount lines;                   // the report's total
   std::int32_t different = 0;        // each individual of the walk counted once
-  std::int16_t last_generation = 1;  // the starting individual alone is generation 1
+  std::int32_t last_generation = 1;  // the starting individual alone is generation 1
   WalkEnding ending = WalkEnding::kComplete;
   // The parents' marriage names no valid parent: every figure is 0.
   bool no_parents = false;
@@ -66,7 +66,7 @@ struct BrickWall {
   std::int32_t rank = 0;  // from 1: by weight, then first generation, then RIN
   std::int32_t rin = 0;
   MissingParent missing = MissingParent::kBoth;
-  std::int16_t generation = 0;  // the first generation it stands in
+  std::int32_t generation = 0;  // the first generation it stands in
   LineCount lines;              // the places it holds in all generations shown
   std::string sosa;             // its smallest Sosa number, exact decimal digits
   // Missing parents times the sum over its places in generation g of 2^-g:

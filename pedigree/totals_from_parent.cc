@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "pedigree/walk_pedigree.h"
+
 namespace tallyroot {
 namespace {
 
@@ -17,10 +19,13 @@ CompleteTotals TotalsOfCompleteWalk(const PedigreeFigures& figures) {
   return complete;
 }
 
-std::optional<CompleteTotals> TotalsThroughOneParent(const CompleteTotals& parent) {
+std::optional<CompleteTotals> TotalsThroughOneParent(const CompleteTotals& parent,
+                                                     bool stemhold_limits) {
   const WalkTotals& above = parent.totals;
-  if (above.lines >= std::numeric_limits<std::int32_t>::max() ||
-      above.last_generation + 1 >= std::numeric_limits<std::int16_t>::max()) {
+  const std::int32_t deepest =
+      stemhold_limits ? kStemholdGenerations : std::numeric_limits<std::int32_t>::max();
+  if ((stemhold_limits && above.lines >= std::numeric_limits<std::int32_t>::max()) ||
+      above.last_generation + 1 >= deepest) {
     return std::nullopt;
   }
   CompleteTotals child;
@@ -29,7 +34,7 @@ std::optional<CompleteTotals> TotalsThroughOneParent(const CompleteTotals& paren
   // generation g, and every one of them is new.
   totals.lines = above.lines + 1;
   totals.different = above.different + 1;
-  totals.last_generation = static_cast<std::int16_t>(above.last_generation + 1);
+  totals.last_generation = above.last_generation + 1;
   totals.ending = WalkEnding::kComplete;
   child.ecg = parent.ecg.Halved();
   child.ecg.Add(1, 1);

@@ -21,8 +21,10 @@ CompleteTotals TotalsOfCompleteWalk(const PedigreeFigures& figures);
 // missing) has the complete walk `parent`: the parent's ancestry is the
 // child's from generation 3 on, one generation deeper. A complete walk
 // never loops, so neither does the child's, and its reads all succeeded;
-// none where the child's walk would pass a limit of the count (32-bit
-// lines, the deepest generation) and end in an error instead.
-std::optional<CompleteTotals> TotalsThroughOneParent(const CompleteTotals& parent);
+// none where the child's walk would pass a limit of the count and end in an
+// error instead: with `stemhold_limits` 32-bit lines and 16-bit
+// generations, else 32-bit generations.
+std::optional<CompleteTotals> TotalsThroughOneParent(const CompleteTotals& parent,
+                                                     bool stemhold_limits);
 
 }  // namespace tallyroot

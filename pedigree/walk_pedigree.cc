@@ -49,8 +49,13 @@ void WalkPedigree(PedigreeSource& source, std::int32_t rin,
     progress();
     bool loop_checked = false;
     for (;;) {
-      const std::int16_t last = engine.last_generation();
-      if (last == std::numeric_limits<std::int16_t>::max()) RaiseError(kOverflow);
+      const std::int32_t last = engine.last_generation();
+      // The list walk numbers its generations in 16 bits; without it, only
+      // the engine's own 32 bits bound a walk, which a file of fewer than
+      // 2^31 people never reaches.
+      if (last == (limits ? kStemholdGenerations : std::numeric_limits<std::int32_t>::max())) {
+        RaiseError(kOverflow);
+      }
       const LineCount& count = engine.FollowParents();
       if (count == 0) break;
       if (loops_at(last + 1)) return;

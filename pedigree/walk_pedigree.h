@@ -18,7 +18,7 @@ struct PedigreeOptions {
   bool rank_walls = false;
   // Called after each completed generation with its number and the lines
   // counted so far; may be empty.
-  std::function<void(std::int16_t generation, const LineCount& lines)> progress;
+  std::function<void(std::int32_t generation, const LineCount& lines)> progress;
   // Called after each completed generation with the engine, whose members
   // are that generation's individuals; may be empty.
   std::function<void(const PedigreeEngine& engine)> shown;
@@ -57,5 +57,8 @@ void WalkPedigree(PedigreeSource& source, std::int32_t rin, const StemholdLimits
 
 // The RINs a Stemhold database's parent fields can name.
 inline constexpr std::int32_t kStemholdPeople = 32767;
+// The generations a walk with Stemhold limits can show: the list walk's
+// generation numbers are 16 bits wide.
+inline constexpr std::int32_t kStemholdGenerations = 32767;
 
 }  // namespace tallyroot

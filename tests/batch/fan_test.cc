@@ -234,7 +234,7 @@ TEST(FanChart, CountsEveryRingAsTheWalkDoesForAnyShape) {
        {Collapsed(12), std::string(kLoop), std::string(kNoValidParents), std::string(kCousins)}) {
     const Fan fan = DrawFan(description, 12);
     ASSERT_EQ(fan.status, 0) << fan.err;
-    std::map<std::int16_t, std::map<std::string, std::int64_t>> rings;
+    std::map<std::int32_t, std::map<std::string, std::int64_t>> rings;
     for (const auto& [sosa, wedge] : fan.wedges) ++rings[GenerationOf(sosa)][KindOf(wedge)];
 
     TempFolder database;
@@ -245,7 +245,7 @@ TEST(FanChart, CountsEveryRingAsTheWalkDoesForAnyShape) {
     WalkPedigree(source, 1, StemholdLimits{snapshot.highest_rin()}, PedigreeOptions{}, figures);
     // Every place of every generation drawn is one wedge; where the count
     // stops, at a loop, so does the fan.
-    const std::int16_t drawn = std::min<std::int16_t>(
+    const std::int32_t drawn = std::min<std::int32_t>(
         figures.totals.ending == WalkEnding::kLoop ? figures.totals.last_generation : 12, 12);
     EXPECT_EQ(fan.wedges.size(), (std::size_t{1} << drawn) - 1);
     for (const GenerationFigures& generation : figures.generations) {

@@ -292,6 +292,75 @@ TEST(GedcomCount, AnIndividualWithoutParentsIsCountedNotRefused) {
   const Counted census = Count(file, "all", BatchFormat::kCsv);
   EXPECT_NE(census.out.find("\n@I5@,\"Ray, Eve\",,no parents,1,0,"), std::string::npos)
       << census.out;
+  // The json's ending is the census row's.
+  const Counted json = Count(file, "I5", BatchFormat::kJson);
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_TRUE(json.out.ends_with("\n  \"ended\": \"no parents\"\n}\n")) << json.out;
+}
+
+// @I1@, then each the father of the one before, @I40000@ the last: one line
+// deeper than 16-bit generation numbers go.
+std::string LineOfFathers(int people) {
+  std::string gedcom = "0 HEAD\n";
+  for (int i = 1; i <= people; ++i) {
+    const std::string n = std::to_string(i);
+    gedcom += "0 @I" + n + "@ INDI\n1 SEX M\n";
+    if (i < people) gedcom += "1 FAMC @F" + n + "@\n";
+  }
+  for (int i = 1; i < people; ++i) {
+    const std::string n = std::to_string(i);
+    gedcom += "0 @F" + n + "@ FAM\n1 HUSB @I" + std::to_string(i + 1) + "@\n1 CHIL @I" + n + "@\n";
+  }
+  return gedcom + "0 TRLR\n";
+}
+
+TEST(GedcomCount, CountsALinePastSixteenBitGenerations) {
+  TempFolder folder;
+  const std::string file = folder.File("line.ged");
+  WriteBytes(file, LineOfFathers(40'000));
+  const Counted text = Count(file, "I1", BatchFormat::kText);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(
+      text.out.find("\n   Generation #40000 has      1 for   0.000000 percent out of%2^39999\n"
+                    "\n                   Generation # 40000 is the last generation.\n"
+                    "                   The total number of ancestors is 39999 \n"),
+      std::string::npos)
+      << text.out.substr(text.out.size() - std::min<std::size_t>(text.out.size(), 400));
+  const Counted census = Count(file, "all", BatchFormat::kCsv);
+  EXPECT_EQ(census.status, 0) << census.err;
+  EXPECT_NE(census.out.find("\n@I1@,,,complete,40000,39999,39999,"), std::string::npos)
+      << census.out.substr(0, 400);
+}
+
+// Each couple the parents of the couple below, up to generation 100: every
+// generation is full, its lines past 64 bits from generation 65 on.
+TEST(GedcomCount, TheTextReportGivesLinesPastSixtyFourBitsExactly) {
+  std::string gedcom = "0 HEAD\n0 @I1@ INDI\n1 FAMC @F1@\n";
+  for (int couple = 1; couple <= 99; ++couple) {
+    const std::string husband = std::to_string(2 * couple);
+    const std::string wife = std::to_string(2 * couple + 1);
+    const std::string family = couple < 99 ? "1 FAMC @F" + std::to_string(couple + 1) + "@\n" : "";
+    gedcom += "0 @I" + husband + "@ INDI\n1 SEX M\n" + family;
+    gedcom += "0 @I" + wife + "@ INDI\n1 SEX F\n" + family;
+    gedcom += "0 @F" + std::to_string(couple) + "@ FAM\n1 HUSB @I" + husband + "@\n1 WIFE @I" +
+              wife + "@\n";
+  }
+  TempFolder folder;
+  const std::string file = folder.File("full.ged");
+  WriteBytes(file, gedcom + "0 TRLR\n");
+  const Counted text = Count(file, "I1", BatchFormat::kText);
+  EXPECT_EQ(text.status, 0) << text.err;
+  for (const char* line : {
+           "   Generation # 33 has 4294967296 for 100.000000 percent out of    4294967296\n",
+           "   Generation # 60 has 576460752303423488 for 100.000000 percent out of"
+           "576460752303423488\n",
+           "   Generation # 65 has 18446744073709551616 for 100.000000 percent out of%2^64\n",
+           "   Generation #100 has 633825300114114700748351602688 for 100.000000 percent out "
+           "of%2^99\n",
+           "The total number of ancestors is 1267650600228229401496703205374 \n",
+       }) {
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+  }
 }
 
 // On a terminal the walk and the census show their progress and clear it

@@ -85,12 +85,42 @@ TEST(WalkWithoutBound, StemholdLimitsRaiseTheOverflowPastThirtyTwoBits) {
   EXPECT_EQ(figures.totals.lines, LineCount::PowerOfTwo(31) - 2);
 }
 
+// Lines of fathers, each father the next person.
+MapSource LineOfFathers(std::int32_t people) {
+  std::map<std::int32_t, Parents> parents;
+  for (std::int32_t child = 1; child < people; ++child) parents[child] = {child + 1, 0};
+  return MapSource(std::move(parents));
+}
+
+// Past the list walk's 16-bit generation numbers: 40,000 generations, where
+// a Stemhold database's longest line (all its 32,767 RINs) still ends in an
+// overflow as it reaches generation 32,767.
+TEST(WalkWithoutBound, GoesAsDeepAsTheLineWhereStemholdLimitsStopAtSixteenBits) {
+  constexpr std::int32_t kDeep = 40'000;
+  MapSource deep = LineOfFathers(kDeep);
+  PedigreeTables tables(kDeep);
+  PedigreeFigures figures;
+  WalkPedigree(deep, 1, std::nullopt, {}, tables, figures);
+  EXPECT_EQ(figures.totals.ending, WalkEnding::kComplete);
+  EXPECT_EQ(figures.totals.last_generation, kDeep);
+  EXPECT_EQ(figures.totals.lines, kDeep - 1);
+  EXPECT_EQ(figures.generations.back().generation, kDeep);
+
+  MapSource longest = LineOfFathers(kStemholdPeople);
+  PedigreeFigures limited;
+  EXPECT_EQ(
+      RaisedError([&] { WalkPedigree(longest, 1, StemholdLimits{kStemholdPeople}, {}, limited); }),
+      kOverflow);
+  EXPECT_EQ(limited.totals.ending, WalkEnding::kError);
+  EXPECT_EQ(limited.totals.last_generation, 32767);
+}
+
 TEST(WalkWithoutBound, EndsAtTheFirstGenerationHoldingSomeoneAgainAndNamesThem) {
   constexpr std::int32_t kFar = 3'000'000;
   const struct {
     const char* name;
     std::map<std::int32_t, Parents> parents;
-    std::int16_t last_generation;
+    std::int32_t last_generation;
     std::int32_t looping;
     std::string lines;
   } cases[] = {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pedigree/line_count.h"
@@ -33,6 +34,10 @@ struct GenerationFigures {
 // 2^(g-1) - lines - missing_parents, in exact decimal digits; derived rather
 // than kept, as its digits grow with the generation.
 std::string LineEndedText(const GenerationFigures& figures);
+// The same from `possible`, 2^(g-1) in decimal digits as a row already
+// holds them: a subtraction of digits, where working out 2^(g-1) again
+// costs the square of its length, every row of a deep walk.
+std::string LineEndedText(const GenerationFigures& figures, std::string_view possible);
 
 // How a walk ended.
 enum class WalkEnding { kComplete, kLoop, kError };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pedigree/pedigree_figures.h"
+
 namespace tallyroot {
 namespace {
 
@@ -33,6 +35,36 @@ TEST(LineCount, RatiosRoundHalvesUpAtAnySize) {
   EXPECT_EQ(RatioText(big.Times(2), big.Times(3), 6), "0.666667");
   EXPECT_EQ(RatioText(big, big.Times(8), 2), "0.13");
   EXPECT_EQ(RatioText(big - 1, big, 6), "1.000000");
+}
+
+// The places ended below, worked out from the possible ancestors' digits
+// as a row holds them: borrows across many digits, nothing ended, all
+// ended, and counts past 64 bits.
+TEST(LineEnded, FromThePossibleDigitsAsFromTheCounts) {
+  const struct {
+    std::int32_t generation;
+    LineCount lines;
+    LineCount missing;
+    const char* ended;
+  } cases[] = {
+      {2, 2, 0, "0"},
+      {2, 0, 0, "2"},
+      {11, 1000, 23, "1"},
+      {11, 999, 0, "25"},
+      {21, 1, 0, "1048575"},
+      {65, UINT64_MAX, 1, "0"},
+      {100, LineCount::PowerOfTwo(64), 0, "633825300095667956674642051072"},
+  };
+  for (const auto& row : cases) {
+    GenerationFigures figures;
+    figures.generation = row.generation;
+    figures.lines = row.lines;
+    figures.missing_parents = row.missing;
+    SCOPED_TRACE(row.generation);
+    EXPECT_EQ(LineEndedText(figures), row.ended);
+    EXPECT_EQ(LineEndedText(figures, LineCount::PowerOfTwo(row.generation - 1).Decimal()),
+              row.ended);
+  }
 }
 
 }  // namespace

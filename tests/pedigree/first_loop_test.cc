@@ -6,25 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "tests/support/map_source.h"
+
 namespace tallyroot {
 namespace {
 
-// Parents by person index, as a source without the Stemhold bound gives
-// them: indexes far past 32767 included.
-class MapSource final : public PedigreeSource {
- public:
-  explicit MapSource(std::map<std::int32_t, Parents> parents) : parents_(std::move(parents)) {}
-  char Sex(std::int32_t /*rin*/) override { return 'M'; }
-  Parents ParentsOf(std::int32_t rin) override {
-    ++reads[rin];
-    const auto found = parents_.find(rin);
-    return found == parents_.end() ? Parents{} : found->second;
-  }
-  std::map<std::int32_t, int> reads;
-
- private:
-  std::map<std::int32_t, Parents> parents_;
-};
+using testing::MapSource;
 
 TEST(FirstLoop, GivesTheFirstGenerationThatHoldsSomeoneAgainAndWho) {
   constexpr std::int32_t kFar = 3'000'000;

@@ -8,22 +8,12 @@
 #include <vector>
 
 #include "pedigree/first_loop.h"
+#include "tests/support/map_source.h"
 
 namespace tallyroot {
 namespace {
 
-class MapSource final : public PedigreeSource {
- public:
-  explicit MapSource(std::map<std::int32_t, Parents> parents) : parents_(std::move(parents)) {}
-  char Sex(std::int32_t /*rin*/) override { return 'M'; }
-  Parents ParentsOf(std::int32_t rin) override {
-    const auto found = parents_.find(rin);
-    return found == parents_.end() ? Parents{} : found->second;
-  }
-
- private:
-  std::map<std::int32_t, Parents> parents_;
-};
+using testing::MapSource;
 
 // Every person's first loop from the pass over the tree is the one his own
 // walk's search finds.

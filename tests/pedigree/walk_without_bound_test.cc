@@ -6,6 +6,7 @@
 #include "pedigree/line_count.h"
 #include "pedigree/walk_pedigree.h"
 #include "platform/error_numbers.h"
+#include "tests/support/map_source.h"
 #include "tests/support/raised_error.h"
 
 namespace tallyroot {
@@ -13,20 +14,7 @@ namespace {
 
 using testing::RaisedError;
 
-// Parents and sexes by person index, as a source without the Stemhold bound
-// gives them.
-class MapSource final : public PedigreeSource {
- public:
-  explicit MapSource(std::map<std::int32_t, Parents> parents) : parents_(std::move(parents)) {}
-  char Sex(std::int32_t index) override { return index % 2 == 0 ? 'M' : 'F'; }
-  Parents ParentsOf(std::int32_t index) override {
-    const auto found = parents_.find(index);
-    return found == parents_.end() ? Parents{} : found->second;
-  }
-
- private:
-  std::map<std::int32_t, Parents> parents_;
-};
+using testing::MapSource;
 
 // A start whose parents, and every couple's parents up to generation 100,
 // are one couple: each generation is full, so its lines double.

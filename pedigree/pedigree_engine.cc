@@ -119,14 +119,11 @@ void PedigreeEngine::ReadParents() {
   }
 }
 
-std::size_t PedigreeEngine::NextMember(std::int32_t rin, bool read_sex) {
-  std::uint32_t& index = tables_.member_places[static_cast<std::size_t>(rin)];
-  if (index == 0) {
-    next_.push_back({.rin = rin, .sex = read_sex ? source_.Sex(rin) : '\0'});
-    if (rank_walls_) next_sosa_.emplace_back();
-    index = static_cast<std::uint32_t>(next_.size());
-  }
-  return static_cast<std::size_t>(index) - 1;
+std::size_t PedigreeEngine::NewNextMember(std::int32_t rin, bool read_sex) {
+  next_.push_back({.rin = rin, .sex = read_sex ? source_.Sex(rin) : '\0'});
+  if (rank_walls_) next_sosa_.emplace_back();
+  tables_.member_places[static_cast<std::size_t>(rin)] = static_cast<std::uint32_t>(next_.size());
+  return next_.size() - 1;
 }
 
 Parents PedigreeEngine::FatherAndMother(const PedigreeMember& member) const {

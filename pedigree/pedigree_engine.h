@@ -131,7 +131,12 @@ class PedigreeEngine {
   // Reads the parents of each member whose parents are not yet known.
   void ReadParents();
   // Where `rin` stands in next_, where it is made when new there.
-  std::size_t NextMember(std::int32_t rin, bool read_sex);
+  std::size_t NextMember(std::int32_t rin, bool read_sex) {
+    const std::uint32_t index = tables_.member_places[static_cast<std::size_t>(rin)];
+    if (index != 0) return static_cast<std::size_t>(index) - 1;
+    return NewNextMember(rin, read_sex);
+  }
+  std::size_t NewNextMember(std::int32_t rin, bool read_sex);
   std::size_t Slot(std::int32_t rin) const { return tables_.Slot(rin); }
   // A member's father and mother (0 where missing), told apart by the Sex
   // of the next generation's members.

@@ -68,7 +68,23 @@ std::uint32_t XrefTable::Add(std::string_view xref) {
   return number;
 }
 
-std::uint32_t* XrefTable::CounterPlace(std::string_view xref) {
+XrefTable::Run* XrefTable::RunOf(std::uint64_t letters, std::uint32_t letter_count,
+                                 std::uint32_t width) {
+  const auto same = [&](const Run& run) {
+    return run.letters == letters && run.letter_count == letter_count && run.width == width;
+  };
+  if (last_run_ >= runs_.size() || !same(runs_[last_run_])) {
+    last_run_ = 0;
+    while (last_run_ < runs_.size() && !same(runs_[last_run_])) ++last_run_;
+    if (last_run_ == runs_.size()) {
+      if (runs_.size() == kMostRuns) return nullptr;
+      runs_.push_back({letters, letter_count, width, {}, 0});
+    }
+  }
+  return &runs_[last_run_];
+}
+
+std::uint32_t* XrefTable::CounterPlace(std::string_view xref, bool& maybe_hashed) {
   std::size_t letters = 0;
   while (letters < xref.size() && (xref[letters] < '0' || xref[letters] > '9')) ++letters;
   const std::size_t digits = xref.size() - letters;
@@ -78,33 +94,27 @@ std::uint32_t* XrefTable::CounterPlace(std::string_view xref) {
     if (xref[at] < '0' || xref[at] > '9') return nullptr;
     counter = counter * 10 + static_cast<std::uint32_t>(xref[at] - '0');
   }
-  if (counter >= std::max(kFewestCounters, kCountersPerName * entries_.size())) return nullptr;
-  const std::uint64_t head = Head(xref.substr(0, letters));
   const auto width = static_cast<std::uint32_t>(xref[letters] == '0' ? digits : 0);
-  if (last_run_ >= runs_.size() || runs_[last_run_].letters != head ||
-      runs_[last_run_].letter_count != letters || runs_[last_run_].width != width) {
-    last_run_ = 0;
-    while (last_run_ < runs_.size() &&
-           (runs_[last_run_].letters != head || runs_[last_run_].letter_count != letters ||
-            runs_[last_run_].width != width)) {
-      ++last_run_;
-    }
-    if (last_run_ == runs_.size()) {
-      if (runs_.size() == kMostRuns) return nullptr;
-      runs_.push_back({head, static_cast<std::uint32_t>(letters), width, {}});
-    }
+  Run* run = RunOf(Head(xref.substr(0, letters)), static_cast<std::uint32_t>(letters), width);
+  if (counter >= std::max(kFewestCounters, kCountersPerName * entries_.size())) {
+    // Hashed: a later look for it in the arrays must look in the hash table too.
+    if (run != nullptr) run->hashed_below = std::max(run->hashed_below, counter + 1);
+    return nullptr;
   }
-  std::vector<std::uint32_t>& numbers = runs_[last_run_].numbers;
+  if (run == nullptr) return nullptr;
+  maybe_hashed = counter < run->hashed_below;
+  std::vector<std::uint32_t>& numbers = run->numbers;
   if (counter >= numbers.size())
     numbers.resize(std::max<std::size_t>(counter + 1, numbers.size() * 2));
   return &numbers[counter];
 }
 
 std::uint32_t XrefTable::Number(std::string_view xref) {
-  std::uint32_t* place = CounterPlace(xref);
+  bool maybe_hashed = false;
+  std::uint32_t* place = CounterPlace(xref, maybe_hashed);
   if (place == nullptr) return HashedNumber(xref, true);
   if (*place == 0) {
-    const std::uint32_t hashed = HashedNumber(xref, false);
+    const std::uint32_t hashed = maybe_hashed ? HashedNumber(xref, false) : kNotFound;
     *place = (hashed != kNotFound ? hashed : Add(xref)) + 1;
   }
   return *place - 1;

@@ -31,12 +31,21 @@ class XrefTable {
     std::uint32_t letter_count = 0;
     std::uint32_t width = 0;
     std::vector<std::uint32_t> numbers;  // per counter, number + 1, or 0
+    // One more than the largest counter of these letters put in the hash
+    // table for being too large then: a name above it is looked for only in
+    // `numbers`.
+    std::uint32_t hashed_below = 0;
   };
 
   void Grow();
   std::uint32_t Add(std::string_view xref);
-  // The place in a run of `xref` if it is letters and a counter, else null.
-  std::uint32_t* CounterPlace(std::string_view xref);
+  // The place in a run of `xref` if it is letters and a counter, else null;
+  // `maybe_hashed` tells whether the hash table may hold it, for a place
+  // still empty.
+  std::uint32_t* CounterPlace(std::string_view xref, bool& maybe_hashed);
+  // The run of these letters and width, added if there is room; null when
+  // not, and then for good: such names all go in the hash table.
+  Run* RunOf(std::uint64_t letters, std::uint32_t letter_count, std::uint32_t width);
   // The number of `xref` in the hash table, added when `add`; else
   // 0xFFFFFFFF when it is not there.
   std::uint32_t HashedNumber(std::string_view xref, bool add);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace tallyroot {
@@ -27,6 +29,13 @@ std::string_view PointerTarget(std::string_view value);
 
 // `text` without the blanks it starts and ends with.
 std::string_view TrimBlanks(std::string_view text);
+
+// Whether `tag` is `name`, compared in place: a tag is a few bytes, and the
+// reader asks this of nearly every line.
+template <std::size_t N>
+bool IsTag(std::string_view tag, const char (&name)[N]) {
+  return tag.size() == N - 1 && std::memcmp(tag.data(), name, N - 1) == 0;
+}
 
 // Whether `text` is `upper` in any case; `upper` is ASCII upper case.
 bool EqualsIgnoringCase(std::string_view text, std::string_view upper);

@@ -132,7 +132,7 @@ class Reader {
  private:
   void CheckHead(std::string_view bytes, std::uint64_t number) const {
     const GedcomLine line = ParseGedcomLine(bytes);
-    if (line.has_level && line.level == 0 && line.tag == "HEAD" && line.xref.empty()) return;
+    if (line.has_level && line.level == 0 && IsTag(line.tag, "HEAD") && line.xref.empty()) return;
     if (LooksBinary(start_)) {
       throw GedcomError(file_name_, number, "not a GEDCOM file: it holds binary data, not text");
     }
@@ -149,7 +149,7 @@ class Reader {
       checker_.emplace(set_);
       return;
     }
-    if (line.level != 1 || line.tag != "CHAR" || set_fixed_) return;
+    if (line.level != 1 || !IsTag(line.tag, "CHAR") || set_fixed_) return;
     set_fixed_ = true;
     if (!CharacterSetNamed(line.value, set_)) {
       tree_.warnings.Add(GedcomWarningKind::kUnknownCharacterSet, number,
@@ -164,7 +164,7 @@ class Reader {
       last_checked_ = number;
       return;
     }
-    if (line.tag == "CONC") {
+    if (IsTag(line.tag, "CONC")) {
       AddInvalid(checker_->Continue(line.value), number);
     } else {
       AddInvalid(checker_->End(), last_checked_);

@@ -58,7 +58,7 @@ void GedcomRecords::Take(const GedcomLine& line, std::uint64_t number) {
     return;
   }
   if (joining_ != nullptr) {
-    if (line.level == joining_level_ && line.tag == "CONC") {
+    if (line.level == joining_level_ && IsTag(line.tag, "CONC")) {
       Keep(*joining_, line.value);
       return;
     }
@@ -71,7 +71,7 @@ void GedcomRecords::Take(const GedcomLine& line, std::uint64_t number) {
 void GedcomRecords::StartRecord(const GedcomLine& line, std::uint64_t number) {
   record_ = Record::kOther;
   std::uint32_t index = 0;
-  if (line.tag == "INDI") {
+  if (IsTag(line.tag, "INDI")) {
     record_ = Record::kIndividual;
     index = tree_.size();
     tree_.fathers.push_back(kNoIndividual);
@@ -84,11 +84,11 @@ void GedcomRecords::StartRecord(const GedcomLine& line, std::uint64_t number) {
     name_.clear();
     birth_.clear();
     birth_family_links_ = 0;
-  } else if (line.tag == "FAM") {
+  } else if (IsTag(line.tag, "FAM")) {
     record_ = Record::kFamily;
     index = static_cast<std::uint32_t>(families_.size());
     families_.push_back({kNoLink, kNoLink});
-  } else if (line.tag == "TRLR") {
+  } else if (IsTag(line.tag, "TRLR")) {
     saw_trailer_ = true;
   }
   if (line.xref.empty()) return;
@@ -120,35 +120,35 @@ void GedcomRecords::EndFamilyLink() {
 void GedcomRecords::TakeIndividualLine(const GedcomLine& line, std::uint64_t number) {
   if (line.level == 1) {
     EndFamilyLink();
-    in_birth_event_ = line.tag == "BIRT";
-    if (line.tag == "NAME" && !has_name_) {
+    in_birth_event_ = IsTag(line.tag, "BIRT");
+    if (IsTag(line.tag, "NAME") && !has_name_) {
       has_name_ = true;
       name_.clear();
       Keep(name_, line.value);
       joining_ = &name_;
       joining_level_ = 2;
-    } else if (line.tag == "SEX" && !has_sex_) {
+    } else if (IsTag(line.tag, "SEX") && !has_sex_) {
       has_sex_ = true;
       tree_.sexes.back() = SexOf(line.value);
-    } else if (line.tag == "FAMC") {
+    } else if (IsTag(line.tag, "FAMC")) {
       family_links_.back() = true;
       family_link_open_ = true;
       family_link_ = LinkTo(line.value, number);
       family_link_birth_ = true;
       family_link_line_ = number;
-    } else if (line.tag == "FAMS") {
+    } else if (IsTag(line.tag, "FAMS")) {
       LinkTo(line.value, number);
     }
     return;
   }
   if (line.level != 2) return;
-  if (in_birth_event_ && !has_birth_ && line.tag == "DATE") {
+  if (in_birth_event_ && !has_birth_ && IsTag(line.tag, "DATE")) {
     has_birth_ = true;
     birth_.clear();
     Keep(birth_, line.value);
     joining_ = &birth_;
     joining_level_ = 3;
-  } else if (family_link_open_ && line.tag == "PEDI") {
+  } else if (family_link_open_ && IsTag(line.tag, "PEDI")) {
     family_link_birth_ = EqualsIgnoringCase(TrimBlanks(line.value), "BIRTH");
   }
 }
@@ -157,11 +157,11 @@ void GedcomRecords::TakeFamilyLine(const GedcomLine& line, std::uint64_t number)
   Family& family = families_.back();
   if (line.level == 1) {
     child_link_open_ = false;
-    if (line.tag == "HUSB" && family.husband == kNoLink) {
+    if (IsTag(line.tag, "HUSB") && family.husband == kNoLink) {
       family.husband = LinkTo(line.value, number);
-    } else if (line.tag == "WIFE" && family.wife == kNoLink) {
+    } else if (IsTag(line.tag, "WIFE") && family.wife == kNoLink) {
       family.wife = LinkTo(line.value, number);
-    } else if (line.tag == "CHIL") {
+    } else if (IsTag(line.tag, "CHIL")) {
       const std::uint32_t child = LinkTo(line.value, number);
       if (child == kNoLink) return;
       children_.push_back({static_cast<std::uint32_t>(families_.size() - 1), child, true, number});
@@ -169,8 +169,8 @@ void GedcomRecords::TakeFamilyLine(const GedcomLine& line, std::uint64_t number)
     }
     return;
   }
-  if (line.level == 2 && child_link_open_ && (line.tag == "_FREL" || line.tag == "_MREL") &&
-      !IsNatural(line.value)) {
+  if (line.level == 2 && child_link_open_ &&
+      (IsTag(line.tag, "_FREL") || IsTag(line.tag, "_MREL")) && !IsNatural(line.value)) {
     children_.back().natural = false;
   }
 }

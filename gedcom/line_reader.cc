@@ -26,7 +26,8 @@ bool LineReader::Refill() {
     start_ = 0;
   }
   lf_known_ = cr_known_ = high_known_ = false;
-  const std::size_t got = source_.Read(buffer_.get() + end_, capacity_ - end_);
+  // Never nothing to ask for: what is kept is shorter than `longest_`.
+  const std::size_t got = source_.Read(buffer_.get() + end_, std::min(kChunk, capacity_ - end_));
   if (got == 0) {
     at_end_ = true;
     return false;

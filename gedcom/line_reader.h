@@ -25,7 +25,10 @@ struct RawLine {
 // takes bounded memory.
 class LineReader {
  public:
-  static constexpr std::size_t kChunk = std::size_t{1} << 20;
+  // What one read asks for: small enough that the few buffers a reader
+  // goes round stay in the cache and stay mapped, so reading costs no new
+  // pages after the first few.
+  static constexpr std::size_t kChunk = std::size_t{1} << 19;
   static constexpr std::size_t kLongest = std::size_t{1} << 20;
 
   explicit LineReader(ByteStream& source, std::size_t longest = kLongest);

@@ -7,7 +7,7 @@ namespace tallyroot {
 namespace {
 
 // Few enough batches, of one buffer each, that memory stays small.
-constexpr std::size_t kBatches = 4;
+constexpr std::size_t kBatches = 8;
 constexpr std::uint32_t kCutLong = 1U << 29;
 constexpr std::uint32_t kEnded = 1U << 30;
 constexpr std::uint32_t kAscii = 1U << 31;

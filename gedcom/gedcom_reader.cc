@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "gedcom/gedcom_error.h"
@@ -94,6 +95,8 @@ class Reader {
  public:
   Reader(ByteStream& stream, std::string_view start, const std::string& file_name, bool marked)
       : file_name_(file_name), start_(start), lines_(stream), records_(tree_), set_fixed_(marked) {}
+
+  void Expect(std::uint64_t bytes) { records_.Expect(bytes); }
 
   GedcomTree Read() {
     RawLine raw;
@@ -193,23 +196,31 @@ class Reader {
 
 }  // namespace
 
-GedcomTree ReadGedcom(ByteStream& stream, const std::string& file_name) {
+GedcomTree ReadGedcom(ByteStream& stream, const std::string& file_name,
+                      std::uint64_t expected_bytes) {
   PeekedStream peeked(stream);
   const Utf16 utf16 = Utf16Of(peeked.prefix());
   if (utf16 == Utf16::kNo) {
     Reader reader(peeked, peeked.prefix(), file_name, peeked.prefix().starts_with(kUtf8Mark));
+    reader.Expect(expected_bytes);
     return reader.Read();
   }
   const std::unique_ptr<ByteStream> utf8 =
       Utf8FromUtf16(std::make_unique<BorrowedStream>(peeked), utf16 == Utf16::kBigEndian);
   Reader reader(*utf8, peeked.prefix(), file_name, true);
+  reader.Expect(expected_bytes);
   return reader.Read();
 }
 
 GedcomTree ReadGedcomFile(const std::string& host_path) {
   const std::unique_ptr<ByteStream> file = OpenFileStream(host_path);
   PeekedStream peeked(*file);
-  if (!StartsZipArchive(peeked.prefix())) return ReadGedcom(peeked, host_path);
+  if (!StartsZipArchive(peeked.prefix())) {
+    std::error_code
+        unknown;  // the size is only a guide: a file whose size is unknown reads as well
+    const std::uintmax_t bytes = std::filesystem::file_size(host_path, unknown);
+    return ReadGedcom(peeked, host_path, unknown ? 0 : bytes);
+  }
   std::string problem;
   const std::unique_ptr<ByteStream> member = OpenZipMember(host_path, kGedzipMember, problem);
   if (!member) throw GedcomError(host_path, 1, "not a GEDZIP archive: " + problem);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "gedcom/gedcom_tree.h"
@@ -13,8 +14,10 @@ namespace tallyroot {
 // mark or by its zero bytes), else from HEAD CHAR, else UTF-8. Oddities are
 // counted in the tree's warnings; a stream that does not begin with
 // "0 HEAD" (after an optional byte-order mark) raises GedcomError naming
-// `file_name` and the line.
-GedcomTree ReadGedcom(ByteStream& stream, const std::string& file_name);
+// `file_name` and the line. `expected_bytes`, the stream's length where it
+// is known, lets the reader make room for its individuals once.
+GedcomTree ReadGedcom(ByteStream& stream, const std::string& file_name,
+                      std::uint64_t expected_bytes = 0);
 
 // The same for the file at `host_path`, or for the gedcom.ged of the GEDZIP
 // archive it is (found by its content, whatever its name). A file that

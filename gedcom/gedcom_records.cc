@@ -9,6 +9,8 @@ namespace tallyroot {
 namespace {
 
 constexpr std::string_view kVoid = "VOID";
+constexpr std::uint64_t kBytesPerIndividual = 256;
+constexpr std::uint64_t kTextPerIndividual = 48;
 // A name or a date longer than this is no name or date; keeping no more
 // bounds what a file of endless CONC lines can make the reader hold.
 constexpr std::size_t kLongestKept = 4096;
@@ -33,6 +35,26 @@ char SexOf(std::string_view value) {
 }
 
 }  // namespace
+
+void GedcomRecords::Expect(std::uint64_t bytes) {
+  // Room for an individual in every few hundred bytes, about the least a
+  // record with a name, a birth and its family links takes: the tables grow
+  // in place, with no copying and no page given back, and the room a file
+  // does not use is never touched, so it costs no memory.
+  const std::uint64_t individuals = bytes / kBytesPerIndividual;
+  tree_.fathers.reserve(individuals);
+  tree_.mothers.reserve(individuals);
+  tree_.sexes.reserve(individuals);
+  tree_.text.reserve(individuals * kTextPerIndividual);
+  tree_.text_starts.reserve(individuals + 1);
+  tree_.name_offsets.reserve(individuals);
+  tree_.birth_offsets.reserve(individuals);
+  birth_families_.reserve(individuals);
+  family_links_.reserve(individuals);
+  // Cross-references: the individuals and their families.
+  kinds_.reserve(individuals * 2);
+  indices_.reserve(individuals * 2);
+}
 
 std::uint32_t GedcomRecords::LinkTo(std::string_view value, std::uint64_t number) {
   const std::string_view target = PointerTarget(value);

@@ -20,6 +20,9 @@ class GedcomRecords {
  public:
   explicit GedcomRecords(GedcomTree& tree) : tree_(tree) {}
 
+  // Makes room for the individuals a file of `bytes` may hold, so that the
+  // tables are not moved as they grow (see gedcom_records.cc).
+  void Expect(std::uint64_t bytes);
   // The set in which the text of the individuals that follow is written.
   void SetCharacterSet(CharacterSet set) { set_ = set; }
   // One line of the file, `number` its line number.

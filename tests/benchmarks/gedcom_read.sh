@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The GEDCOM reader's speed and memory on made-up files (tallyroot-makegedcom)
-# of 100,000 and 1,000,000 people, in UTF-8 and in ANSEL, each read by
+# of 10,000, 100,000 and 1,000,000 people, in UTF-8 and in ANSEL, each read by
 # gedcom_read (the program's reader in a process of its own) paired with
 # `wc -l` on the same file, the two back to back in every round (after one
 # untimed read of each, so the file is in the page cache for both). Prints
@@ -50,7 +50,7 @@ measure() {
   rm -f "$file"
 }
 
-for people in 100000 1000000; do
+for people in 10000 100000 1000000; do
   "$makegedcom" "$people" >"$work/utf8.ged"
   measure "$people people, UTF-8" "$work/utf8.ged"
   "$makegedcom" --ansel "$people" >"$work/ansel.ged"

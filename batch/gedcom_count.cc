@@ -47,7 +47,7 @@ std::string WithLineFeeds(const std::string& printed) {
 }
 
 void ReportWarnings(const GedcomTree& tree, const BatchCountOptions& options, std::ostream& err) {
-  const std::string file = HostPath(options.database);
+  const std::string& file = tree.file_name;
   for (const std::string& line : WarningSummary(tree.warnings)) {
     err << "tallyroot: " << file << ": " << line << '\n';
   }

@@ -129,6 +129,7 @@ class Reader {
     AddInvalid(checker_ ? checker_->End() : 0, last_checked_);
     if (!records_.saw_trailer()) tree_.warnings.Add(GedcomWarningKind::kCutShort, last);
     records_.Finish();
+    tree_.file_name = file_name_;
     return std::move(tree_);
   }
 

@@ -30,6 +30,9 @@ struct GedcomTree {
   std::vector<std::uint32_t> name_offsets;
   std::vector<std::uint32_t> birth_offsets;
 
+  // The file as its errors and warnings name it: for a GEDZIP archive, its
+  // gedcom.ged after the archive's path, since line numbers are that file's.
+  std::string file_name;
   std::uint64_t families = 0;
   CharacterSet character_set = CharacterSet::kUtf8;
   GedcomWarnings warnings;

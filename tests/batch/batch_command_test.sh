@@ -73,7 +73,7 @@ with zipfile.ZipFile("other.gdz", "w") as archive:
 PY
 run --count I1 --database tree.gdz --format csv --list
 [[ $status == 0 && $out == $'generation,id,name,birth,lines\n2,@I2@,,,1' &&
-  $err == "tallyroot: "*"/tree.gdz: 1 link to a record not in the file, the first on line 5" ]] ||
+  $err == "tallyroot: "*"/tree.gdz/gedcom.ged: 1 link to a record not in the file, the first on line 5" ]] ||
   fail "a GEDZIP count: $status $out $err"
 run --count I1 --database tree.ged --cp437
 [[ $status == 2 && $out == "" && $err == "tallyroot: --cp437 goes with a Stemhold database"$'\n'usage:* ]] ||

@@ -44,11 +44,11 @@ struct Outcomes {
   std::vector<DyadicSum> exact;
 };
 
-// Walks `rin` into `outcomes`; gives the exact ecg of a complete walk.
-DyadicSum WalkOf(PedigreeSource& source, PedigreeTables& tables, std::int32_t rin,
-                 const std::optional<StemholdLimits>& limits, const FirstLoops* first_loops,
-                 Outcomes& outcomes) {
-  PedigreeFigures figures;
+// Walks `rin` into `outcomes`, in `figures`; gives the exact ecg of a
+// complete walk.
+DyadicSum WalkOf(PedigreeSource& source, PedigreeTables& tables, PedigreeFigures& figures,
+                 std::int32_t rin, const std::optional<StemholdLimits>& limits,
+                 const FirstLoops* first_loops, Outcomes& outcomes) {
   PedigreeOptions options;
   options.first_loops = first_loops;
   StoredWalk& walk = outcomes.walks[static_cast<std::size_t>(rin)];
@@ -74,12 +74,12 @@ DyadicSum WalkOf(PedigreeSource& source, PedigreeTables& tables, std::int32_t ri
 // it. Without them a loop ends a walk where it first holds someone twice,
 // which may be its start: those the walk reached, or all when it reached
 // the first, have walks of their own.
-void WalkSiblings(PedigreeSource& source, PedigreeTables& tables,
+void WalkSiblings(PedigreeSource& source, PedigreeTables& tables, PedigreeFigures& figures,
                   std::span<const std::int32_t> siblings,
                   const std::optional<StemholdLimits>& limits, const FirstLoops* first_loops,
                   Outcomes& outcomes) {
   const std::int32_t first = siblings.front();
-  const DyadicSum ecg = WalkOf(source, tables, first, limits, first_loops, outcomes);
+  const DyadicSum ecg = WalkOf(source, tables, figures, first, limits, first_loops, outcomes);
   const StoredWalk& shared = outcomes.walks[static_cast<std::size_t>(first)];
   // A start who is his own parent ends his walk before it gathers the
   // generation that holds him again, so the tables cannot tell.
@@ -99,7 +99,8 @@ void WalkSiblings(PedigreeSource& source, PedigreeTables& tables,
     const std::uint32_t exact_at = outcomes.exact_at[slot];
     if (shared.shareable && exact_at != 0) outcomes.exact[exact_at - 1] = ecg;
   }
-  for (const std::int32_t rin : own) WalkOf(source, tables, rin, limits, first_loops, outcomes);
+  for (const std::int32_t rin : own)
+    WalkOf(source, tables, figures, rin, limits, first_loops, outcomes);
 }
 
 // Walks each group of siblings of `families` into `outcomes`, a thread per
@@ -123,6 +124,8 @@ void WalkOnEveryCore(const CensusSource& census, const FirstLoops* loops, const 
     try {
       const std::unique_ptr<PedigreeSource> source = census.make();
       PedigreeTables tables(census.people);
+      // Each walk's figures in turn, their room kept from one to the next.
+      PedigreeFigures figures;
       while (!stop) {
         const std::size_t from = next.fetch_add(kBatch);
         if (from >= families.size()) break;
@@ -130,7 +133,7 @@ void WalkOnEveryCore(const CensusSource& census, const FirstLoops* loops, const 
         for (std::size_t i = from; i < to && !stop; ++i) {
           const std::span<const std::int32_t> family(families.members.data() + families.starts[i],
                                                      families.starts[i + 1] - families.starts[i]);
-          WalkSiblings(*source, tables, family, census.limits, loops, outcomes);
+          WalkSiblings(*source, tables, figures, family, census.limits, loops, outcomes);
           for (const std::int32_t rin : family) {
             if (shown[static_cast<std::size_t>(rin)]) ++walked;
           }

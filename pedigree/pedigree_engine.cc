@@ -41,7 +41,11 @@ PedigreeEngine::PedigreeEngine(PedigreeSource& source, std::int32_t rin, bool ra
       tables_(tables),
       current_(tables.current),
       next_(tables.next) {
-  figures_ = PedigreeFigures{};
+  // Cleared, not replaced: a census hands every walk the same figures, so
+  // that a deep walk's generations are not allocated again for each person.
+  figures_.generations.clear();
+  figures_.totals = WalkTotals{};
+  figures_.walls.clear();
   figures_.totals.ending = WalkEnding::kError;
   if (++tables_.walk == 0) {
     std::fill(tables_.reached_in.begin(), tables_.reached_in.end(), 0);

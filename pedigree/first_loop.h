@@ -22,8 +22,8 @@ struct FirstLoop {
 // the start plus the shortest loop through X; the least of these over the
 // individuals on loops gives the generation, j + 1, and the individual
 // named is, of those giving it, the nearest the start, then the one of the
-// lowest person number. Reads each ancestor's parents once; the loops' search costs their members
-// times their links, which real files keep small.
+// lowest person number. Reads each ancestor's parents once, and costs what
+// FindFirstLoops costs over a tree of just that ancestry.
 std::optional<FirstLoop> FindFirstLoop(PedigreeSource& source, std::int32_t start);
 
 }  // namespace tallyroot

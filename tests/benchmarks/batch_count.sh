@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 awk -f "$here/family_tree.awk" >"$work/family.txt"
 "$builder" "$work/family.txt" "$work"
 
-median() { sort -n | awk '{ times[NR] = $1 } END { print times[int((NR + 1) / 2)] }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/median.sh"
 
 for options in "--format text" "--format csv" "--format json" "--format json --list" \
   "--format svg"; do

@@ -19,7 +19,7 @@ runs=${RUNS:-11}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tallyroot-census-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/median.sh"
 
 for case in "family 2000 text csv json" "family 32767 text csv json" "chain 32767 csv" \
   "loops 32767 csv"; do

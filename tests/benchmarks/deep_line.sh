@@ -15,7 +15,7 @@ runs=${RUNS:-3}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tallyroot-deep-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/median.sh"
 
 # Elapsed seconds and peak resident kilobytes of `runs` runs of the program,
 # its output in $work/out.

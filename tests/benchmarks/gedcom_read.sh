@@ -20,7 +20,7 @@ runs=${RUNS:-5}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tallyroot-gedcom-read-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/median.sh"
 
 # measure NAME FILE: one line of figures for FILE.
 measure() {

@@ -20,7 +20,7 @@ sizes=${SIZES:-1000 10000 30000}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tallyroot-ring-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/median.sh"
 
 # A ring of `size` individuals @I1@ to @Isize@, then @Isize+1@ to
 # @Isize+10@, each a child of the one before, the first a child of @I1@.

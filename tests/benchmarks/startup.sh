@@ -25,7 +25,7 @@ TIMEFORMAT='%3U %3S'
 work=$(mktemp -d "${TMPDIR:-/tmp}/tallyroot-startup-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/median.sh"
 
 for ((i = 0; i < ${#programs[@]}; i++)); do : >"$work/wall.$i" && : >"$work/cpu.$i"; done
 for ((run = 0; run < runs; run++)); do

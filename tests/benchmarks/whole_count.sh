@@ -68,7 +68,7 @@ run_once() {
   tmux_ kill-server 2>/dev/null || true
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/median.sh"
 
 milliseconds() {
   local start end

@@ -96,7 +96,7 @@ echo end >"$work/go"
 matches=$(grep -o "No match found" "$work/output" | wc -l)
 ((matches >= rounds * ${#programs[@]})) || { echo "a scan did not end with \"No match found\"" >&2; exit 1; }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/median.sh"
 processor() { awk '{ print $2 + $3 }' "$work/times.$1"; }
 column() { awk -v c="$2" '{ print $c }' "$work/times.$1" | median; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,8 +17,11 @@ namespace tallyroot {
 // "0 HEAD" (after an optional byte-order mark) raises GedcomError naming
 // `file_name` and the line. `expected_bytes`, the stream's length where it
 // is known, lets the reader make room for its individuals once.
+// `run_lines` is about how many lines of records are read at a time on
+// each worker thread (any number gives the same tree: tests vary it).
+inline constexpr std::size_t kGedcomRunLines = 16384;
 GedcomTree ReadGedcom(ByteStream& stream, const std::string& file_name,
-                      std::uint64_t expected_bytes = 0);
+                      std::uint64_t expected_bytes = 0, std::size_t run_lines = kGedcomRunLines);
 
 // The same for the file at `host_path`, or for the gedcom.ged of the GEDZIP
 // archive it is (found by its content, whatever its name). A file that

@@ -2,37 +2,12 @@
 
 #include <algorithm>
 
-#include "gedcom/personal_name.h"
-
 namespace tallyroot {
 
 namespace {
 
-constexpr std::string_view kVoid = "VOID";
 constexpr std::uint64_t kBytesPerIndividual = 256;
 constexpr std::uint64_t kTextPerIndividual = 48;
-// A name or a date longer than this is no name or date; keeping no more
-// bounds what a file of endless CONC lines can make the reader hold.
-constexpr std::size_t kLongestKept = 4096;
-
-void Keep(std::string& kept, std::string_view more) {
-  kept.append(more.substr(0, kLongestKept - std::min(kLongestKept, kept.size())));
-}
-
-// What a _FREL or _MREL value must be for a line of descent.
-bool IsNatural(std::string_view value) {
-  value = TrimBlanks(value);
-  return EqualsIgnoringCase(value, "NATURAL") || EqualsIgnoringCase(value, "BIRTH");
-}
-
-char SexOf(std::string_view value) {
-  value = TrimBlanks(value);
-  if (value.empty()) return 'U';
-  const char first = value.front();
-  if (first == 'M' || first == 'm') return 'M';
-  if (first == 'F' || first == 'f') return 'F';
-  return 'U';
-}
 
 }  // namespace
 
@@ -56,16 +31,13 @@ void GedcomRecords::Expect(std::uint64_t bytes) {
   indices_.reserve(individuals * 2);
 }
 
-std::uint32_t GedcomRecords::LinkTo(std::string_view value, std::uint64_t number) {
-  const std::string_view target = PointerTarget(value);
-  if (target.empty() || target == kVoid) return kNoLink;
-  const std::uint32_t xref = xrefs_.Number(target);
-  if (xref == kinds_.size()) {
+std::uint32_t GedcomRecords::Number(std::string_view xref) {
+  const std::uint32_t number = xrefs_.Number(xref);
+  if (number == kinds_.size()) {
     kinds_.push_back(Record::kNone);
     indices_.push_back(kNoLink);
   }
-  if (kinds_[xref] == Record::kNone) forward_links_.push_back({xref, number});
-  return xref;
+  return number;
 }
 
 std::uint32_t GedcomRecords::Defined(std::uint32_t xref, Record kind) const {
@@ -73,150 +45,98 @@ std::uint32_t GedcomRecords::Defined(std::uint32_t xref, Record kind) const {
   return indices_[xref];
 }
 
-void GedcomRecords::Take(const GedcomLine& line, std::uint64_t number) {
-  if (line.level == 0) {
-    EndRecord();
-    StartRecord(line, number);
-    return;
+void GedcomRecords::AddWarnings(const RecordChunk& chunk, std::size_t from, std::size_t to) {
+  to = std::min(to, chunk.warnings.size());
+  for (std::size_t at = from; at < to; ++at) {
+    const RecordChunk::Warning& each = chunk.warnings[at];
+    tree_.warnings.Add(each.warning.kind, each.warning.line, each.warning.subject, each.amount);
   }
-  if (joining_ != nullptr) {
-    if (line.level == joining_level_ && IsTag(line.tag, "CONC")) {
-      Keep(*joining_, line.value);
-      return;
-    }
-    if (line.level <= joining_level_) joining_ = nullptr;
-  }
-  if (record_ == Record::kIndividual) TakeIndividualLine(line, number);
-  if (record_ == Record::kFamily) TakeFamilyLine(line, number);
 }
 
-void GedcomRecords::StartRecord(const GedcomLine& line, std::uint64_t number) {
-  record_ = Record::kOther;
-  std::uint32_t index = 0;
-  if (IsTag(line.tag, "INDI")) {
-    record_ = Record::kIndividual;
-    index = tree_.size();
+void GedcomRecords::AddWarnings(const std::vector<RecordChunk::Warning>& warnings) {
+  for (const RecordChunk::Warning& each : warnings) {
+    tree_.warnings.Add(each.warning.kind, each.warning.line, each.warning.subject, each.amount);
+  }
+}
+
+void GedcomRecords::Merge(const RecordChunk& chunk, bool last,
+                          std::optional<std::uint64_t> cut_short) {
+  const std::uint32_t first_individual = tree_.size();
+  const auto first_family = static_cast<std::uint32_t>(families_.size());
+  // Cross-references in the order of the file: each record's own, then its links.
+  numbers_.resize(chunk.xrefs.size());
+  AddWarnings(chunk, 0, chunk.warnings_before_first_check);
+  AddWarnings(unfinished_bytes_);
+  AddWarnings(chunk, chunk.warnings_before_first_check, chunk.warnings_before_first_record);
+  AddWarnings(last_record_);
+  std::size_t warned = chunk.warnings_before_first_record;
+  for (std::size_t at = 0; at < chunk.xrefs.size(); ++at) {
+    const RecordChunk::Xref& xref = chunk.xrefs[at];
+    const std::string_view name(chunk.names.data() + xref.start, xref.length);
+    const std::uint32_t number = Number(name);
+    numbers_[at] = number;
+    if (xref.defines == Record::kNone) {
+      if (kinds_[number] == Record::kNone) forward_links_.push_back({number, xref.line});
+      continue;
+    }
+    AddWarnings(chunk, warned, xref.warnings_before);
+    warned = std::max<std::size_t>(warned, xref.warnings_before);
+    if (kinds_[number] != Record::kNone) {
+      tree_.warnings.Add(GedcomWarningKind::kDuplicateXref, xref.line, std::string(name));
+      continue;
+    }
+    kinds_[number] = xref.defines;
+    indices_[number] = xref.defines == Record::kIndividual ? first_individual + xref.index
+                       : xref.defines == Record::kFamily   ? first_family + xref.index
+                                                           : xref.index;
+  }
+  const auto number_of = [this](std::uint32_t xref) {
+    return xref == RecordChunk::kNone ? kNoLink : numbers_[xref];
+  };
+  std::string& text = tree_.text;
+  std::uint64_t start = 0;
+  for (const RecordChunk::Individual& individual : chunk.individuals) {
+    text.append(chunk.text, start, individual.text_end - start);
+    start = individual.text_end;
+    tree_.text_starts.push_back(text.size());
+    tree_.name_offsets.push_back(individual.name_offset);
+    tree_.birth_offsets.push_back(individual.birth_offset);
     tree_.fathers.push_back(kNoIndividual);
     tree_.mothers.push_back(kNoIndividual);
-    tree_.sexes.push_back('U');
-    birth_families_.push_back(kNoLink);
-    family_links_.push_back(false);
-    xref_.assign(line.xref);
-    has_name_ = has_birth_ = has_sex_ = in_birth_event_ = false;
-    name_.clear();
-    birth_.clear();
-    birth_family_links_ = 0;
-  } else if (IsTag(line.tag, "FAM")) {
-    record_ = Record::kFamily;
-    index = static_cast<std::uint32_t>(families_.size());
-    families_.push_back({kNoLink, kNoLink});
-  } else if (IsTag(line.tag, "TRLR")) {
-    saw_trailer_ = true;
+    tree_.sexes.push_back(individual.sex);
+    birth_families_.push_back(number_of(individual.birth_family));
+    family_links_.push_back(individual.family_link);
   }
-  if (line.xref.empty()) return;
-  const std::uint32_t xref = xrefs_.Number(line.xref);
-  if (xref == kinds_.size()) {
-    kinds_.push_back(Record::kNone);
-    indices_.push_back(kNoLink);
+  for (const RecordChunk::Family& family : chunk.families) {
+    families_.push_back({number_of(family.husband), number_of(family.wife)});
   }
-  if (kinds_[xref] != Record::kNone) {
-    tree_.warnings.Add(GedcomWarningKind::kDuplicateXref, number, std::string(line.xref));
-    return;
+  for (const RecordChunk::ChildLink& link : chunk.children) {
+    children_.push_back(
+        {first_family + link.family, numbers_[link.child], link.natural, link.line});
   }
-  kinds_[xref] = record_;
-  indices_[xref] = index;
-}
-
-void GedcomRecords::EndFamilyLink() {
-  if (!family_link_open_) return;
-  family_link_open_ = false;
-  if (!family_link_birth_) return;
-  if (birth_family_links_++ == 0) {
-    birth_families_.back() = family_link_;
-  } else {
-    tree_.warnings.Add(GedcomWarningKind::kSeveralBirthFamilies, family_link_line_,
-                       "@" + xref_ + "@");
+  AddWarnings(chunk, warned, chunk.warnings_before_last_check);
+  const auto kept = [&chunk](std::size_t from, std::size_t to) {
+    to = std::min(to, chunk.warnings.size());
+    return std::vector<RecordChunk::Warning>(chunk.warnings.begin() + std::min(from, to),
+                                             chunk.warnings.begin() + to);
+  };
+  unfinished_bytes_ = kept(chunk.warnings_before_last_check, chunk.warnings_before_last_record);
+  last_record_ = kept(chunk.warnings_before_last_record, chunk.warnings.size());
+  if (last) {
+    AddWarnings(unfinished_bytes_);
+    if (cut_short) tree_.warnings.Add(GedcomWarningKind::kCutShort, *cut_short);
+    AddWarnings(last_record_);
+    unfinished_bytes_.clear();
+    last_record_.clear();
   }
-}
-
-void GedcomRecords::TakeIndividualLine(const GedcomLine& line, std::uint64_t number) {
-  if (line.level == 1) {
-    EndFamilyLink();
-    in_birth_event_ = IsTag(line.tag, "BIRT");
-    if (IsTag(line.tag, "NAME") && !has_name_) {
-      has_name_ = true;
-      name_.clear();
-      Keep(name_, line.value);
-      joining_ = &name_;
-      joining_level_ = 2;
-    } else if (IsTag(line.tag, "SEX") && !has_sex_) {
-      has_sex_ = true;
-      tree_.sexes.back() = SexOf(line.value);
-    } else if (IsTag(line.tag, "FAMC")) {
-      family_links_.back() = true;
-      family_link_open_ = true;
-      family_link_ = LinkTo(line.value, number);
-      family_link_birth_ = true;
-      family_link_line_ = number;
-    } else if (IsTag(line.tag, "FAMS")) {
-      LinkTo(line.value, number);
-    }
-    return;
+  // Beyond what the tree keeps of them: counted, and the first line of a kind.
+  GedcomWarnings& warnings = tree_.warnings;
+  for (std::size_t kind = 0; kind < kGedcomWarningKinds; ++kind) {
+    if (chunk.unkept_amounts[kind] == 0) continue;
+    if (warnings.counts[kind] == 0) warnings.first_lines[kind] = chunk.unkept_first_lines[kind];
+    warnings.counts[kind] += chunk.unkept_amounts[kind];
   }
-  if (line.level != 2) return;
-  if (in_birth_event_ && !has_birth_ && IsTag(line.tag, "DATE")) {
-    has_birth_ = true;
-    birth_.clear();
-    Keep(birth_, line.value);
-    joining_ = &birth_;
-    joining_level_ = 3;
-  } else if (family_link_open_ && IsTag(line.tag, "PEDI")) {
-    family_link_birth_ = EqualsIgnoringCase(TrimBlanks(line.value), "BIRTH");
-  }
-}
-
-void GedcomRecords::TakeFamilyLine(const GedcomLine& line, std::uint64_t number) {
-  Family& family = families_.back();
-  if (line.level == 1) {
-    child_link_open_ = false;
-    if (IsTag(line.tag, "HUSB") && family.husband == kNoLink) {
-      family.husband = LinkTo(line.value, number);
-    } else if (IsTag(line.tag, "WIFE") && family.wife == kNoLink) {
-      family.wife = LinkTo(line.value, number);
-    } else if (IsTag(line.tag, "CHIL")) {
-      const std::uint32_t child = LinkTo(line.value, number);
-      if (child == kNoLink) return;
-      children_.push_back({static_cast<std::uint32_t>(families_.size() - 1), child, true, number});
-      child_link_open_ = true;
-    }
-    return;
-  }
-  if (line.level == 2 && child_link_open_ &&
-      (IsTag(line.tag, "_FREL") || IsTag(line.tag, "_MREL")) && !IsNatural(line.value)) {
-    children_.back().natural = false;
-  }
-}
-
-void GedcomRecords::EndRecord() {
-  joining_ = nullptr;
-  child_link_open_ = false;
-  if (record_ != Record::kIndividual) return;
-  EndFamilyLink();
-  std::string& text = tree_.text;
-  const std::uint64_t start = text.size();
-  text += '@';
-  AppendUtf8FromSet(set_, xref_, text);
-  text += '@';
-  tree_.name_offsets.push_back(static_cast<std::uint32_t>(text.size() - start));
-  decoded_.clear();
-  AppendUtf8FromSet(set_, name_, decoded_);
-  text += SurnameFirst(decoded_);
-  tree_.birth_offsets.push_back(static_cast<std::uint32_t>(text.size() - start));
-  decoded_.clear();
-  AppendUtf8FromSet(set_, TrimBlanks(birth_), decoded_);
-  text += decoded_;
-  tree_.text_starts.push_back(text.size());
-  record_ = Record::kNone;
+  warnings.not_kept += chunk.warnings_met - chunk.warnings.size();
 }
 
 void GedcomRecords::SetParents(std::uint32_t child, const Family& family) {
@@ -239,7 +159,6 @@ void GedcomRecords::SetParents(std::uint32_t child, const Family& family) {
 }
 
 void GedcomRecords::Finish() {
-  EndRecord();
   tree_.families = families_.size();
   for (const Link& link : forward_links_) {
     if (kinds_[link.xref] == Record::kNone) {

@@ -1,21 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "gedcom/character_set.h"
-#include "gedcom/gedcom_line.h"
 #include "gedcom/gedcom_tree.h"
+#include "gedcom/record_chunk.h"
 #include "gedcom/xref_table.h"
 
 namespace tallyroot {
 
-// Builds a GedcomTree from a file's lines, one at a time: keeps what the
-// counts need of each individual (cross-reference, first NAME, first BIRT
-// DATE, SEX, birth family) and of each family (HUSB, WIFE, CHIL), and
-// nothing of notes, sources or any other record; then resolves every birth
-// family to two parents (see Finish).
+// Builds a GedcomTree from the record runs of a file (RecordChunk), put
+// together in the order of the file: numbers every cross-reference, keeps
+// what the counts need of each individual (cross-reference, first NAME,
+// first BIRT DATE, SEX, birth family) and of each family (HUSB, WIFE, CHIL),
+// and nothing of notes, sources or any other record; then resolves every
+// birth family to two parents (see Finish).
 class GedcomRecords {
  public:
   explicit GedcomRecords(GedcomTree& tree) : tree_(tree) {}
@@ -23,23 +24,23 @@ class GedcomRecords {
   // Makes room for the individuals a file of `bytes` may hold, so that the
   // tables are not moved as they grow (see gedcom_records.cc).
   void Expect(std::uint64_t bytes);
-  // The set in which the text of the individuals that follow is written.
-  void SetCharacterSet(CharacterSet set) { set_ = set; }
-  // One line of the file, `number` its line number.
-  void Take(const GedcomLine& line, std::uint64_t number);
-  bool saw_trailer() const { return saw_trailer_; }
-  // Ends the last record and gives each individual its birth parents: the
-  // HUSB and WIFE of its first FAMC whose PEDI is birth or absent, or, with
-  // no FAMC at all, of the first family that lists it as a CHIL with no
-  // _FREL or _MREL but natural; father and mother by SEX where the two
-  // differ, else HUSB the father and WIFE the mother; a parent alone by its
-  // SEX, else by its place. A link to a record not in the file, or to
-  // @VOID@, is a missing parent.
+  // The next run of the file. Its warnings join the tree's in the order a
+  // file read whole meets them; `last` for the file's last run, with a file
+  // cut short told at `cut_short` (the file's last line) when it is given.
+  void Merge(const RecordChunk& chunk, bool last,
+             std::optional<std::uint64_t> cut_short = std::nullopt);
+  // Gives each individual its birth parents: the HUSB and WIFE of its first
+  // FAMC whose PEDI is birth or absent, or, with no FAMC at all, of the
+  // first family that lists it as a CHIL with no _FREL or _MREL but
+  // natural; father and mother by SEX where the two differ, else HUSB the
+  // father and WIFE the mother; a parent alone by its SEX, else by its
+  // place. A link to a record not in the file, or to @VOID@, is a missing
+  // parent.
   void Finish();
 
  private:
   static constexpr std::uint32_t kNoLink = 0xFFFFFFFF;
-  enum class Record : std::uint8_t { kNone, kIndividual, kFamily, kOther };
+  using Record = RecordChunk::Record;
   struct Family {
     std::uint32_t husband;  // xref numbers, or kNoLink
     std::uint32_t wife;
@@ -55,19 +56,14 @@ class GedcomRecords {
     std::uint64_t line;
   };
 
-  void StartRecord(const GedcomLine& line, std::uint64_t number);
-  void EndRecord();
-  void TakeIndividualLine(const GedcomLine& line, std::uint64_t number);
-  void TakeFamilyLine(const GedcomLine& line, std::uint64_t number);
-  void EndFamilyLink();
-  // The xref number a pointer value names, or kNoLink for no pointer and @VOID@.
-  std::uint32_t LinkTo(std::string_view value, std::uint64_t number);
+  // The warnings of `chunk` from `from` up to `to`, in order.
+  void AddWarnings(const RecordChunk& chunk, std::size_t from, std::size_t to);
+  void AddWarnings(const std::vector<RecordChunk::Warning>& warnings);
+  std::uint32_t Number(std::string_view xref);
   std::uint32_t Defined(std::uint32_t xref, Record kind) const;
   void SetParents(std::uint32_t child, const Family& family);
 
   GedcomTree& tree_;
-  CharacterSet set_ = CharacterSet::kUtf8;
-  bool saw_trailer_ = false;
 
   XrefTable xrefs_;
   std::vector<Record> kinds_;           // per xref number: what defines it
@@ -78,25 +74,10 @@ class GedcomRecords {
   std::vector<bool> family_links_;             // per individual: it has a FAMC at all
   std::vector<Family> families_;
   std::vector<ChildLink> children_;
-
-  // The record being read.
-  Record record_ = Record::kNone;
-  std::string xref_;
-  std::string name_;
-  std::string birth_;
-  bool has_name_ = false;
-  bool has_birth_ = false;
-  bool has_sex_ = false;
-  bool in_birth_event_ = false;
-  std::string* joining_ = nullptr;  // the value CONC lines at joining_level_ add to
-  std::uint32_t joining_level_ = 0;
-  bool family_link_open_ = false;  // a FAMC whose PEDI may follow
-  std::uint32_t family_link_ = 0;
-  bool family_link_birth_ = false;
-  std::uint64_t family_link_line_ = 0;
-  std::uint32_t birth_family_links_ = 0;
-  bool child_link_open_ = false;  // a CHIL whose _FREL and _MREL may follow
-  std::string decoded_;
+  std::vector<std::uint32_t> numbers_;  // per Xref of the run being merged
+  // The warnings the last run's ends leave to be told with the next one's first line.
+  std::vector<RecordChunk::Warning> unfinished_bytes_;
+  std::vector<RecordChunk::Warning> last_record_;
 };
 
 }  // namespace tallyroot

@@ -6,8 +6,10 @@ namespace tallyroot {
 
 namespace {
 
-// Few enough batches, of one buffer each, that memory stays small.
-constexpr std::size_t kBatches = 8;
+// Few enough batches, of one buffer each, that memory stays small, and
+// enough that the records' workers each hold a few while the splitting
+// goes on.
+constexpr std::size_t kBatches = 16;
 constexpr std::uint32_t kCutLong = 1U << 29;
 constexpr std::uint32_t kEnded = 1U << 30;
 constexpr std::uint32_t kAscii = 1U << 31;
@@ -18,13 +20,13 @@ constexpr std::uint32_t kSizeBits = kCutLong - 1;
 ReadAheadLines::ReadAheadLines(ByteStream& source) : lines_(source) {
   // The first batch on the caller's thread, its lines left in the line
   // reader's buffer: a small file needs no other batch and no thread.
-  current_ = std::make_unique<Batch>();
-  if (!Fill(*current_)) {
+  first_ = std::make_unique<Batch>();
+  if (!Fill(*first_)) {
     produced_all_ = true;
     return;
   }
-  current_->buffer = lines_.NewBuffer();
-  lines_.SwapBuffer(current_->buffer);
+  first_->buffer = lines_.NewBuffer();
+  lines_.SwapBuffer(first_->buffer);
   for (std::size_t i = 1; i < kBatches; ++i) {
     free_.push_back(std::make_unique<Batch>());
     free_.back()->buffer = lines_.NewBuffer();
@@ -33,6 +35,7 @@ ReadAheadLines::ReadAheadLines(ByteStream& source) : lines_(source) {
 }
 
 ReadAheadLines::~ReadAheadLines() {
+  current_.reset();
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
@@ -102,28 +105,52 @@ void ReadAheadLines::Produce() {
   }
 }
 
-bool ReadAheadLines::Next(RawLine& line) {
-  while (next_ == current_->lines.size()) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return !full_.empty() || produced_all_; });
-    if (full_.empty()) {
-      if (failure_) std::rethrow_exception(failure_);
-      return false;
-    }
-    free_.push_back(std::move(current_));
-    current_ = std::move(full_.front());
-    full_.erase(full_.begin());
-    next_ = 0;
-    lock.unlock();
-    changed_.notify_all();
+std::shared_ptr<const ReadAheadLines::Batch> ReadAheadLines::Share(std::unique_ptr<Batch> batch) {
+  return {batch.release(), [this](const Batch* held) { Return(held); }};
+}
+
+void ReadAheadLines::Return(const Batch* batch) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    // Handed out as const to its holders; the reader alone fills it again.
+    free_.emplace_back(const_cast<Batch*>(batch));
   }
-  const Entry entry = current_->lines[next_];
+  changed_.notify_all();
+}
+
+std::shared_ptr<const ReadAheadLines::Batch> ReadAheadLines::NextBatch() {
+  if (first_) return Share(std::move(first_));
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return !full_.empty() || produced_all_; });
+  if (full_.empty()) {
+    if (failure_) std::rethrow_exception(failure_);
+    return nullptr;
+  }
+  std::unique_ptr<Batch> batch = std::move(full_.front());
+  full_.erase(full_.begin());
+  lock.unlock();
+  return Share(std::move(batch));
+}
+
+RawLine ReadAheadLines::Batch::Line(std::size_t index) const {
+  const Entry entry = lines[index];
+  RawLine line;
   line.bytes = std::string_view(entry.bytes, entry.size_and_flags & kSizeBits);
-  line.number = current_->first_number + next_;
+  line.number = first_number + index;
   line.cut_long = (entry.size_and_flags & kCutLong) != 0;
   line.ended = (entry.size_and_flags & kEnded) != 0;
   line.ascii = (entry.size_and_flags & kAscii) != 0;
-  ++next_;
+  return line;
+}
+
+bool ReadAheadLines::Next(RawLine& line) {
+  while (!current_ || next_ == current_->size()) {
+    current_.reset();
+    current_ = NextBatch();
+    next_ = 0;
+    if (!current_) return false;
+  }
+  line = current_->Line(next_++);
   return true;
 }
 

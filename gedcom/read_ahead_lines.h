@@ -21,15 +21,6 @@ namespace tallyroot {
 // at all. An error the stream raises reaches the caller at the line where
 // it stopped.
 class ReadAheadLines {
- public:
-  explicit ReadAheadLines(ByteStream& source);
-  ~ReadAheadLines();
-  ReadAheadLines(const ReadAheadLines&) = delete;
-  ReadAheadLines& operator=(const ReadAheadLines&) = delete;
-
-  // The next line, as LineReader::Next gives it; false at the end.
-  bool Next(RawLine& line);
-
  private:
   // A line in its batch, and its length with its flags in the bits above
   // it (lines are at most 1 MiB long).
@@ -37,14 +28,38 @@ class ReadAheadLines {
     const char* bytes;
     std::uint32_t size_and_flags;
   };
+
+ public:
   // The lines of one fill of the line reader's buffer, which the batch
   // holds while they are used: they are never copied.
-  struct Batch {
+  class Batch {
+   public:
+    std::size_t size() const { return lines.size(); }
+    RawLine Line(std::size_t index) const;
+
+   private:
+    friend class ReadAheadLines;
     std::unique_ptr<char[]> buffer;
     std::deque<std::string> kept_apart;  // lines too long for the buffer, in part
     std::vector<Entry> lines;
     std::uint64_t first_number = 0;  // lines are numbered one after another
   };
+
+  explicit ReadAheadLines(ByteStream& source);
+  ~ReadAheadLines();
+  ReadAheadLines(const ReadAheadLines&) = delete;
+  ReadAheadLines& operator=(const ReadAheadLines&) = delete;
+
+  // The next line, as LineReader::Next gives it; false at the end.
+  bool Next(RawLine& line);
+  // The next batch of lines, in order, or null at the end. Its lines stay
+  // valid while it is held, on any thread; the reader goes on splitting
+  // into a batch once every holder has let go of it, and must outlive them.
+  std::shared_ptr<const Batch> NextBatch();
+
+ private:
+  std::shared_ptr<const Batch> Share(std::unique_ptr<Batch> batch);
+  void Return(const Batch* batch);
 
   // Fills `batch` with the next lines, which stand in the line reader's
   // buffer until the caller swaps it into the batch; false when the stream
@@ -61,7 +76,8 @@ class ReadAheadLines {
   bool produced_all_ = false;
   bool stopping_ = false;
   std::exception_ptr failure_;
-  std::unique_ptr<Batch> current_;
+  std::unique_ptr<Batch> first_;  // split before the thread starts
+  std::shared_ptr<const Batch> current_;
   std::size_t next_ = 0;
   std::thread producer_;
 };

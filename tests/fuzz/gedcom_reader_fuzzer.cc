@@ -1,12 +1,14 @@
 // The GEDCOM reader on any bytes: it either says the file is not GEDCOM or
 // gives a tree whose parents are individuals of the tree, whose texts are
-// UTF-8, and whose every cross-reference finds its first individual. And its
-// line reader, with a short longest line, against a plain split of the same
-// bytes.
+// UTF-8, and whose every cross-reference finds its first individual, and the
+// same tree and warnings when its records are read in runs of one record
+// each as when they are read in one run. And its line reader, with a short
+// longest line, against a plain split of the same bytes.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "gedcom/line_reader.h"
 #include "platform/byte_stream.h"
 #include "platform/text/utf8_decode.h"
+#include "tests/gedcom/gedcom_same_tree.h"
 
 namespace {
 
@@ -70,7 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckLines(std::string_view(reinterpret_cast<const char*>(data), size));
   const auto stream = MemoryStream(std::string_view(reinterpret_cast<const char*>(data), size));
   try {
-    const GedcomTree tree = ReadGedcom(*stream, "fuzz.ged");
+    const GedcomTree tree =
+        ReadGedcom(*stream, "fuzz.ged", 0, std::numeric_limits<std::size_t>::max());
+    const auto again = MemoryStream(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!SameTree(ReadGedcom(*again, "fuzz.ged", 0, 1), tree)) std::abort();
     const std::uint32_t people = tree.size();
     if (tree.mothers.size() != people || tree.sexes.size() != people ||
         tree.text_starts.size() != people + 1 || tree.text_starts.back() != tree.text.size()) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ class LineReader {
   // Adds to long_line_ what of `piece` fits within `longest_`.
   void Keep(std::string_view piece);
 
+  static constexpr std::size_t kAsciiBlock = 64;
+  static constexpr unsigned char kFirstHigh = 0x80;
+
   ByteStream& source_;
   std::size_t longest_;
   std::unique_ptr<char[]> buffer_;  // not cleared first: only what is read is looked at
@@ -74,5 +78,66 @@ class LineReader {
   bool after_cr_ = false;  // the last line ended in CR, so an LF next belongs to it
   std::uint64_t number_ = 0;
 };
+
+// What splits nearly every line, defined here so that a caller splitting a
+// whole buffer of lines has it inlined.
+inline std::size_t LineReader::FindLineEnd() {
+  // Each of the two searches goes over the buffer once however the line ends
+  // mix: a found position is kept until the line start passes it.
+  const char* data = buffer_.get();
+  if (!lf_known_ || next_lf_ < start_) {
+    const void* lf = std::memchr(data + start_, '\n', end_ - start_);
+    next_lf_ = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : end_;
+    lf_known_ = true;
+  }
+  if (!cr_known_ || next_cr_ < start_) {
+    const void* cr = std::memchr(data + start_, '\r', end_ - start_);
+    next_cr_ = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : end_;
+    cr_known_ = true;
+  }
+  return std::min(next_lf_, next_cr_);
+}
+
+inline bool LineReader::AsciiUpTo(std::size_t stop) {
+  if (!high_known_ || next_high_ < start_) {
+    // Most of a file is ASCII: 64 bytes at a time, which the compiler turns
+    // into vector instructions.
+    const char* data = buffer_.get();
+    std::size_t at = start_;
+    while (at + kAsciiBlock <= end_) {
+      unsigned char any = 0;
+      for (std::size_t byte = 0; byte < kAsciiBlock; ++byte) {
+        any |= static_cast<unsigned char>(data[at + byte]);
+      }
+      if (any >= kFirstHigh) break;
+      at += kAsciiBlock;
+    }
+    while (at < end_ && static_cast<unsigned char>(data[at]) < kFirstHigh) ++at;
+    next_high_ = at;
+    high_known_ = true;
+  }
+  return stop <= next_high_;
+}
+
+inline bool LineReader::NextWhole(RawLine& line) {
+  if (after_cr_) {
+    if (start_ == end_) return false;
+    if (buffer_[start_] == '\n') ++start_;
+    after_cr_ = false;
+  }
+  if (start_ >= end_) return false;
+  const std::size_t stop = FindLineEnd();
+  if (stop == end_) return false;
+  const std::string_view piece(buffer_.get() + start_, stop - start_);
+  ++number_;
+  line.number = number_;
+  line.cut_long = piece.size() > longest_;
+  line.bytes = piece.substr(0, longest_);
+  line.ended = true;
+  line.ascii = AsciiUpTo(stop);
+  after_cr_ = buffer_[stop] == '\r';
+  start_ = stop + 1;
+  return true;
+}
 
 }  // namespace tallyroot

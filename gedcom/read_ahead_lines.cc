@@ -62,7 +62,13 @@ bool ReadAheadLines::Fill(Batch& batch) {
   bool more = true;
   for (;;) {
     if (lines_.NextWhole(line)) {
-      Add(batch, line);
+      // Nearly every line: no line cut short to keep apart, numbered by its place.
+      if (!line.cut_long && !batch.lines.empty()) [[likely]] {
+        batch.lines.push_back({line.bytes.data(), static_cast<std::uint32_t>(line.bytes.size()) |
+                                                      kEnded | (line.ascii ? kAscii : 0)});
+      } else {
+        Add(batch, line);
+      }
       continue;
     }
     // The buffer is used up: it goes with the batch.

@@ -35,7 +35,6 @@ ReadAheadLines::ReadAheadLines(ByteStream& source) : lines_(source) {
 }
 
 ReadAheadLines::~ReadAheadLines() {
-  current_.reset();
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
@@ -147,17 +146,6 @@ RawLine ReadAheadLines::Batch::Line(std::size_t index) const {
   line.ended = (entry.size_and_flags & kEnded) != 0;
   line.ascii = (entry.size_and_flags & kAscii) != 0;
   return line;
-}
-
-bool ReadAheadLines::Next(RawLine& line) {
-  while (!current_ || next_ == current_->size()) {
-    current_.reset();
-    current_ = NextBatch();
-    next_ = 0;
-    if (!current_) return false;
-  }
-  line = current_->Line(next_++);
-  return true;
 }
 
 }  // namespace tallyroot

@@ -15,11 +15,12 @@
 namespace tallyroot {
 
 // The lines of a LineReader, split on a thread of their own a few batches
-// ahead of the caller: finding where lines end is about a third of reading
-// a GEDCOM file, and this way it costs the caller nothing. A stream whose
-// lines fit in one batch is split on the caller's thread, with no thread
-// at all. An error the stream raises reaches the caller at the line where
-// it stopped.
+// ahead of the caller and handed out in batches, which other threads may
+// read: finding where lines end is about a third of reading a GEDCOM file,
+// and this way it costs the record readers nothing. A stream whose lines
+// fit in one batch is split on the caller's thread, with no thread at all.
+// An error the stream raises reaches the caller after the batches before
+// it.
 class ReadAheadLines {
  private:
   // A line in its batch, and its length with its flags in the bits above
@@ -50,8 +51,6 @@ class ReadAheadLines {
   ReadAheadLines(const ReadAheadLines&) = delete;
   ReadAheadLines& operator=(const ReadAheadLines&) = delete;
 
-  // The next line, as LineReader::Next gives it; false at the end.
-  bool Next(RawLine& line);
   // The next batch of lines, in order, or null at the end. Its lines stay
   // valid while it is held, on any thread; the reader goes on splitting
   // into a batch once every holder has let go of it, and must outlive them.
@@ -77,8 +76,6 @@ class ReadAheadLines {
   bool stopping_ = false;
   std::exception_ptr failure_;
   std::unique_ptr<Batch> first_;  // split before the thread starts
-  std::shared_ptr<const Batch> current_;
-  std::size_t next_ = 0;
   std::thread producer_;
 };
 

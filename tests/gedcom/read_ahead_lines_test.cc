@@ -19,12 +19,25 @@ struct Line {
   bool operator==(const Line&) const = default;
 };
 
-template <typename Reader>
-std::vector<Line> AllLines(Reader& reader) {
+Line Copy(const RawLine& line) {
+  return {std::string(line.bytes), line.number, line.cut_long, line.ended, line.ascii};
+}
+
+std::vector<Line> AllLines(LineReader& reader) {
   std::vector<Line> lines;
   RawLine line;
-  while (reader.Next(line)) {
-    lines.push_back({std::string(line.bytes), line.number, line.cut_long, line.ended, line.ascii});
+  while (reader.Next(line)) lines.push_back(Copy(line));
+  return lines;
+}
+
+// The batches held all at once, as the record workers may hold several.
+std::vector<Line> AllLines(ReadAheadLines& reader) {
+  std::vector<std::shared_ptr<const ReadAheadLines::Batch>> held;
+  std::vector<Line> lines;
+  while (auto batch = reader.NextBatch()) {
+    for (std::size_t at = 0; at < batch->size(); ++at) lines.push_back(Copy(batch->Line(at)));
+    held.push_back(std::move(batch));
+    if (held.size() == 4) held.clear();
   }
   return lines;
 }
@@ -59,8 +72,11 @@ TEST(ReadAheadLines, StopsCleanlyWhenLeftEarly) {
   for (const int wanted : {0, 1, 100000}) {
     const auto stream = MemoryStream(text);
     ReadAheadLines ahead(*stream);
-    RawLine line;
-    for (int i = 0; i < wanted; ++i) ASSERT_TRUE(ahead.Next(line));
+    for (int lines = 0; lines < wanted;) {
+      const auto batch = ahead.NextBatch();
+      ASSERT_TRUE(batch);
+      lines += static_cast<int>(batch->size());
+    }
   }
 }
 
@@ -84,11 +100,10 @@ class FailingStream final : public ByteStream {
 TEST(ReadAheadLines, PassesOnTheStreamsErrorAfterTheLinesBeforeIt) {
   FailingStream stream(std::size_t{5} << 20);
   ReadAheadLines ahead(stream);
-  RawLine line;
   std::uint64_t lines = 0;
   EXPECT_THROW(
       {
-        while (ahead.Next(line)) ++lines;
+        while (const auto batch = ahead.NextBatch()) lines += batch->size();
       },
       std::runtime_error);
   EXPECT_EQ(lines, std::uint64_t{5} << 20);

@@ -60,10 +60,11 @@ TEST(RecordRuns, ARunAtEveryRecordGivesTheTreeOfOneRun) {
 }
 
 // Many batches of lines, so that runs are read on worker threads, with
-// every kind of warning scattered through the records.
+// every kind of warning scattered through the records, and a record of
+// several batches' worth of lines, which is read as it comes.
 std::string LargeFile() {
   std::string text = "0 HEAD\n1 CHAR UTF-8\n";
-  for (int i = 0; i < 60000; ++i) {
+  for (int i = 0; i < 30000; ++i) {
     const std::string id = std::to_string(i);
     text += "0 @I" + id + "@ INDI\n1 NAME Given" + id + " /Sur" + std::to_string(i % 97) + "/\n";
     text += i % 2 == 0 ? "1 SEX M\n" : "1 SEX F\n";
@@ -76,6 +77,13 @@ std::string LargeFile() {
       text += "0 @F" + std::to_string(i / 2 + 1) + "@ FAM\n1 HUSB @I" + id + "@\n1 WIFE @I" +
               std::to_string(i + 1) + "@\n1 CHIL @I" + std::to_string(i + 2) + "@\n";
     }
+    if (i == 15000) {
+      text += "0 @N0@ NOTE a long one \xC3";
+      for (int line = 0; line < 40000; ++line) {
+        text += "\n1 CONC \xA9" + std::string(60, 'c') + (line % 1000 == 0 ? "\xFF" : "");
+      }
+      text += "\xC3\n";
+    }
     if (i % 4999 == 0) text += "0 @I" + std::to_string(i / 2) + "@ INDI\n1 FAMS @F999999@\n";
     text += "0 @N" + id + "@ NOTE " + std::string(static_cast<std::size_t>(i % 300), 'n') + "\n";
   }
@@ -85,7 +93,7 @@ std::string LargeFile() {
 TEST(RecordRuns, RunsReadOnWorkersGiveTheTreeOfOneRun) {
   const std::string text = LargeFile();
   const GedcomTree whole = ReadInRuns(text, kOneRun);
-  ASSERT_EQ(whole.size(), 60013U);
+  ASSERT_EQ(whole.size(), 30007U);
   ASSERT_GT(whole.warnings.Count(GedcomWarningKind::kInvalidBytes), 0U);
   ASSERT_GT(whole.warnings.Count(GedcomWarningKind::kDuplicateXref), 0U);
   ASSERT_GT(whole.warnings.Count(GedcomWarningKind::kSeveralBirthFamilies), 0U);

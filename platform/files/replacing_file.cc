@@ -106,12 +106,19 @@ ReplacingFile::~ReplacingFile() {
 void ReplacingFile::Write(std::string_view bytes) { writer_->Write(bytes); }
 
 void ReplacingFile::Commit() {
-  writer_->Close();
-  if (made_.empty()) return;
+  if (made_.empty()) {
+    writer_->Close();
+    return;
+  }
+  writer_->CloseOnDisk();
   if (renameat(folder_.descriptor, made_.c_str(), folder_.descriptor, name_.c_str()) != 0) {
     RaiseHostError(target_);
   }
   made_.clear();
+  // The rename is kept on the disk too. The file is in place by now, so a
+  // folder that cannot be synced (some network file systems refuse) does
+  // not make a finished count a failed one.
+  fsync(folder_.descriptor);
 }
 
 }  // namespace tallyroot

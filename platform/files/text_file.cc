@@ -164,11 +164,15 @@ void TextFileWriter::Write(std::string_view bytes) {
   if (!written) RaiseWriteError(host_path_);
 }
 
-void TextFileWriter::Close() {
+void TextFileWriter::Close() { Finish(false); }
+
+void TextFileWriter::CloseOnDisk() { Finish(true); }
+
+void TextFileWriter::Finish(bool on_disk) {
   if (descriptor_ < 0) return;
   const int descriptor = descriptor_;
   descriptor_ = -1;
-  const bool written = WriteAll(descriptor, pending_);
+  const bool written = WriteAll(descriptor, pending_) && (!on_disk || fsync(descriptor) == 0);
   pending_.clear();
   if (!written) {
     const int saved_errno = errno;

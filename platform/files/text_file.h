@@ -42,8 +42,14 @@ class TextFileWriter {
   void Write(std::string_view bytes);
   // Flushes and closes; raises the error of a failed flush (61 disk full).
   void Close();
+  // The same, once the bytes are on the disk: for a file about to take
+  // another's place, so that a crash after the rename cannot leave an empty
+  // or partly written file where the old one was.
+  void CloseOnDisk();
 
  private:
+  void Finish(bool on_disk);
+
   std::string host_path_;  // named in the error of a failed write
   bool made_new_;          // the program's own file, to be known when read back
   int descriptor_;

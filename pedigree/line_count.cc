@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "pedigree/decimal_digits.h"
+
 namespace tallyroot {
 namespace {
 
 constexpr int kWordBits = 32;
-constexpr std::uint32_t kDecimalChunk = 1'000'000'000;
-constexpr int kChunkDigits = 9;
 constexpr std::size_t kLowWords = 2;
 
 void Trim(std::vector<std::uint32_t>& words) {
@@ -92,26 +92,7 @@ LineCount LineCount::Times(std::uint32_t factor) const {
 
 std::string LineCount::Decimal() const {
   if (IsSmall()) return std::to_string(low_);
-  // Repeated division by 10^9, least significant chunk first.
-  std::vector<std::uint32_t> words = Words();
-  std::vector<std::uint32_t> chunks;
-  while (!words.empty()) {
-    std::uint64_t remainder = 0;
-    for (auto word = words.rbegin(); word != words.rend(); ++word) {
-      const std::uint64_t value = (remainder << kWordBits) | *word;
-      *word = static_cast<std::uint32_t>(value / kDecimalChunk);
-      remainder = value % kDecimalChunk;
-    }
-    chunks.push_back(static_cast<std::uint32_t>(remainder));
-    Trim(words);
-  }
-  std::string digits = std::to_string(chunks.back());
-  for (auto chunk = chunks.rbegin() + 1; chunk != chunks.rend(); ++chunk) {
-    const std::string part = std::to_string(*chunk);
-    digits.append(static_cast<std::size_t>(kChunkDigits) - part.size(), '0');
-    digits += part;
-  }
-  return digits;
+  return DecimalDigits(Words());
 }
 
 double LineCount::Approximate() const {

@@ -14,6 +14,7 @@
 #include "tests/support/families.h"
 #include "tests/support/generation_lists.h"
 #include "tests/support/main_flow_window.h"
+#include "tests/support/quiet_count.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 
@@ -31,22 +32,11 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::TestConsole;
 
-struct BatchRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
+using BatchRun = testing::QuietCount;
 
 BatchRun Count(const TempFolder& folder, BatchCountOptions options) {
   if (options.database.empty()) options.database = folder.DatabaseFolder();
-  TestConsole test;
-  std::ostringstream out;
-  std::ostringstream err;
-  ProgressLine hidden(err, false);
-  BatchRun run;
-  run.status = CountWithoutScreen(test.console, options, out, err, hidden);
-  run.out = out.str();
-  run.err = err.str();
+  BatchRun run = testing::CountQuietly(options);
   // A count that an error cut off may leave its lists, as on the screen.
   if (run.status == 0) {
     EXPECT_EQ(GenerationListsIn(folder), 0);

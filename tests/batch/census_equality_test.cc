@@ -15,8 +15,8 @@
 #include "database/readers.h"
 #include "tests/damaged/sound_family.h"
 #include "tests/support/families.h"
+#include "tests/support/quiet_count.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/test_console.h"
 #include "tools/gedcom_export.h"
 #include "tools/made_up_family.h"
 #include "tools/made_up_gedcom.h"
@@ -26,7 +26,6 @@ namespace {
 
 using testing::ReadBytes;
 using testing::TempFolder;
-using testing::TestConsole;
 
 const std::filesystem::path kSample =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "sample";
@@ -58,24 +57,12 @@ std::map<std::string, std::string> FlatObject(std::string_view json, std::size_t
   return members;
 }
 
-struct Run {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
+using Run = testing::QuietCount;
 
 Run CountOf(const TempFolder& folder, BatchCountOptions options) {
   options.database = folder.DatabaseFolder();
   options.format = BatchFormat::kJson;
-  TestConsole test;
-  std::ostringstream out;
-  std::ostringstream err;
-  ProgressLine hidden(err, false);
-  Run run;
-  run.status = CountWithoutScreen(test.console, options, out, err, hidden);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return testing::CountQuietly(options);
 }
 
 // The census's rows by RIN.
@@ -203,15 +190,7 @@ Run CountOfGedcom(const std::string& file, const std::string& person) {
   options.person = person;
   options.all = person == "all";
   options.format = BatchFormat::kJson;
-  TestConsole test;
-  std::ostringstream out;
-  std::ostringstream err;
-  ProgressLine hidden(err, false);
-  Run run;
-  run.status = CountWithoutScreen(test.console, options, out, err, hidden);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return testing::CountQuietly(options);
 }
 
 // Every row of the census of a GEDCOM file, in the file's order, against

@@ -10,15 +10,14 @@
 #include "batch/batch_count.h"
 #include "batch/census_formats.h"
 #include "tests/support/generation_lists.h"
+#include "tests/support/quiet_count.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/test_console.h"
 
 namespace tallyroot {
 namespace {
 
 using testing::GenerationListsIn;
 using testing::TempFolder;
-using testing::TestConsole;
 
 std::vector<CensusRow> TwoRows() {
   CensusRow counted;
@@ -91,26 +90,12 @@ TEST(Census, AnEmptyDatabaseGivesTheHeadingsAlone) {
   EXPECT_EQ(empty(BatchFormat::kCsv).find('\n'), empty(BatchFormat::kCsv).size() - 1);
 }
 
-struct CensusRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-CensusRun Census(const TempFolder& folder, BatchFormat format) {
+testing::QuietCount Census(const TempFolder& folder, BatchFormat format) {
   BatchCountOptions options;
   options.all = true;
   options.format = format;
   options.database = folder.DatabaseFolder();
-  TestConsole test;
-  std::ostringstream out;
-  std::ostringstream err;
-  ProgressLine hidden(err, false);
-  CensusRun run;
-  run.status = CountWithoutScreen(test.console, options, out, err, hidden);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return testing::CountQuietly(options);
 }
 
 // The fields of a csv row; a quoted field's doubled quotes stay doubled.
@@ -147,7 +132,7 @@ TEST(Census, SkipsTheDeletedTellsWhoHasNoParentsAndGoesOnAfterAnError) {
     marriage 2 0 0
     individual 5
   )");
-  const CensusRun run = Census(folder, BatchFormat::kCsv);
+  const testing::QuietCount run = Census(folder, BatchFormat::kCsv);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "tallyroot: 2 of 4 rows ended in an error\n");
   std::vector<std::string> ended;
@@ -166,13 +151,10 @@ TEST(Census, AFolderThatCannotBeReadIsOneErrorAndNoRows) {
   BatchCountOptions options;
   options.all = true;
   options.database = nowhere.File("gone") + "\\";
-  TestConsole test;
-  std::ostringstream out;
-  std::ostringstream err;
-  ProgressLine hidden(err, false);
-  EXPECT_EQ(CountWithoutScreen(test.console, options, out, err, hidden), 1);
-  EXPECT_EQ(err.str(), "tallyroot: error 76 (path not found): " + nowhere.File("gone") + "\n");
-  EXPECT_EQ(out.str(), "");
+  const testing::QuietCount run = testing::CountQuietly(options);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tallyroot: error 76 (path not found): " + nowhere.File("gone") + "\n");
+  EXPECT_EQ(run.out, "");
 }
 
 TEST(Census, ShowsPeopleDoneOnAShownProgressLineAndClearsIt) {

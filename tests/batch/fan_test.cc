@@ -3,19 +3,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "batch/batch_count.h"
 #include "batch/fan_places.h"
-#include "batch/progress_line.h"
 #include "database/snapshot.h"
 #include "pedigree/snapshot_pedigree_source.h"
 #include "pedigree/walk_pedigree.h"
 #include "tests/support/families.h"
+#include "tests/support/quiet_count.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/test_console.h"
 
 namespace tallyroot {
 namespace {
@@ -24,7 +22,6 @@ using testing::kCousins;
 using testing::kLoop;
 using testing::ReadBytes;
 using testing::TempFolder;
-using testing::TestConsole;
 
 // One wedge as the svg draws it: the attributes of its <g>, its title and
 // the lines of its label.
@@ -93,13 +90,10 @@ Fan DrawFan(const std::string& description, std::int16_t generations = 4) {
   options.generations = generations;
   options.database = database.DatabaseFolder();
   options.output = charts.File("fan.svg");
-  TestConsole test;
-  std::ostringstream out;
-  std::ostringstream err;
+  const testing::QuietCount run = testing::CountQuietly(options);
   Fan fan;
-  ProgressLine hidden(err, false);
-  fan.status = CountWithoutScreen(test.console, options, out, err, hidden);
-  fan.err = err.str();
+  fan.status = run.status;
+  fan.err = run.err;
   fan.svg = ReadBytes(charts.File("fan.svg"));
   fan.wedges = WedgesOf(fan.svg);
   const std::string check = "xmllint --noout '" + charts.File("fan.svg") +

@@ -13,6 +13,7 @@
 
 #include "batch/batch_count.h"
 #include "platform/text/utf8_text.h"
+#include "tests/support/quiet_count.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_console.h"
 #include "tools/gedcom_export.h"
@@ -43,11 +44,7 @@ constexpr char kFamily[] =
     "0 @F2@ FAM\n1 HUSB @I5@\n1 WIFE @I3@\n1 CHIL @I4@\n"
     "0 TRLR\n";
 
-struct Counted {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
+using Counted = testing::QuietCount;
 
 Counted Count(const std::string& database, const std::string& person, BatchFormat format,
               void (*adjust)(BatchCountOptions&) = nullptr) {
@@ -59,15 +56,7 @@ Counted Count(const std::string& database, const std::string& person, BatchForma
   std::from_chars(person.data(), person.data() + person.size(), options.rin);
   options.format = format;
   if (adjust) adjust(options);
-  TestConsole test;
-  std::ostringstream out;
-  std::ostringstream err;
-  ProgressLine hidden(err, false);
-  Counted run;
-  run.status = CountWithoutScreen(test.console, options, out, err, hidden);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return testing::CountQuietly(options);
 }
 
 std::vector<std::string> Entries(const TempFolder& folder) {

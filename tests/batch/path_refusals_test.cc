@@ -1,29 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "batch/batch_count.h"
-#include "batch/progress_line.h"
 #include "platform/files/dos_path.h"
 #include "tests/support/families.h"
+#include "tests/support/quiet_count.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/test_console.h"
 
 namespace tallyroot {
 namespace {
 
 using testing::kCousins;
 using testing::TempFolder;
-using testing::TestConsole;
 
-struct Refused {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
+using Refused = testing::QuietCount;
 
 // A count given these paths as the command line gives them.
 Refused CountWith(const std::string& database, const std::string& output, bool all = false,
@@ -34,15 +27,7 @@ Refused CountWith(const std::string& database, const std::string& output, bool a
   options.format = format;
   options.database = CommandLinePath(database);
   options.output = CommandLinePath(output);
-  TestConsole test;
-  std::ostringstream out;
-  std::ostringstream err;
-  Refused refused;
-  ProgressLine hidden(err, false);
-  refused.status = CountWithoutScreen(test.console, options, out, err, hidden);
-  refused.out = out.str();
-  refused.err = err.str();
-  return refused;
+  return testing::CountQuietly(options);
 }
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
